@@ -12,8 +12,13 @@ using W = Word;
 }  // namespace
 
 namespace detail {
-// Destinations whose content is never shown. Groups started by \* with a
-// word not handled here are skipped too, whatever the word.
+// Every word the reader knows, grouped as the reader's dispatch is:
+// document, destinations, font and colour tables, character, paragraph,
+// breaks and characters. Of the destinations, some are read (the tables,
+// a field's result, list text), SkippedDestination ones hold nothing shown
+// and their group is passed over unread, and Ignored ones only contain
+// text that is read as usual (\object, \shp). A group started by \* with
+// a word not listed here is skipped too, whatever the word.
 constexpr WordInfo kControlWords[] = {
     {"rtf", K::Value, W::Rtf, 1},
     {"ansi", K::Flag, W::Ansi, 0},

@@ -15,6 +15,7 @@ struct FontEntry {
   FontFamily family = FontFamily::Nil;
   std::int32_t charset = -1;   // \fcharset; -1 = not stated
   std::int32_t codePage = 0;   // \cpg, else derived from charset; 0 = the document's code page
+  bool operator==(const FontEntry&) const = default;
 };
 
 class FontTable {
@@ -25,6 +26,7 @@ class FontTable {
   FontEntry* find(std::int32_t number);
   const std::vector<FontEntry>& entries() const { return entries_; }
   bool empty() const { return entries_.empty(); }
+  bool operator==(const FontTable&) const = default;
 
  private:
   std::vector<FontEntry> entries_;

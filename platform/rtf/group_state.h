@@ -17,7 +17,6 @@ struct GroupState {
   ParagraphFormat paragraph;
   int codePage = 0;              // from the run's font (\f); 0 = the document's default
   std::int32_t unicodeSkip = 1;  // \uc: fallback characters after each \u
-  std::int32_t pendingSkip = 0;  // fallback characters of the last \u still to skip
   TabKind nextTabKind = TabKind::Left;  // \tqr/\tqc/\tqdec apply to the next \tx
   std::int32_t fontNumber = -1;  // in the font table: the entry being defined
 };

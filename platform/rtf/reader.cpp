@@ -5,9 +5,11 @@
 
 #include "rtf/code_pages.h"
 #include "rtf/control_words.h"
+#include "rtf/fallback.h"
 #include "rtf/group_state.h"
 #include "rtf/text_decoder.h"
 #include "rtf/tokenizer.h"
+#include "rtf/unicode_text.h"
 
 namespace platform::rtf {
 namespace {
@@ -26,7 +28,7 @@ int EffectiveCodePage(const FontEntry& font) {
 
 class Reader {
  public:
-  explicit Reader(std::string_view input) : tokenizer_(input) {
+  Reader(std::string_view input, UnicodeTextPath unicodeText) : tokenizer_(input), unicodeText_(unicodeText) {
     stack_.reserve(64);
     stack_.emplace_back();
     // A rough guess that saves most regrowth of the paragraph list.
@@ -45,12 +47,6 @@ class Reader {
   void onText(std::string_view bytes);
   void onHexByte(std::uint8_t byte);
   void onUnicode(std::int32_t value);
-  // Fallback characters of a \u are consumed one per text byte, \'hh or control word.
-  bool consumeFallback() {
-    if (state().pendingSkip <= 0) return false;
-    --state().pendingSkip;
-    return true;
-  }
   void skipDestination();
 
   // Body output.
@@ -59,14 +55,8 @@ class Reader {
   void emitUtf8(std::string_view text);
   void flushBytes();
   void flushSurrogate();
+  // The paragraph's run for text in `format`: its last run, or a new one.
   Run& runFor(const CharacterFormat& format);
-  // The run that text in the current character format goes to, while no
-  // word or group end may have changed that format: the common case of
-  // many \u in a row then appends without comparing formats.
-  Run& currentRun() {
-    if (!currentRun_) currentRun_ = &runFor(state().character);
-    return *currentRun_;
-  }
   void endParagraph();
   bool paragraphHasText() const { return !paragraph_.runs.empty() || !pendingBytes_.empty(); }
 
@@ -78,6 +68,7 @@ class Reader {
   int codePageOfFont(std::int32_t number);
 
   Tokenizer tokenizer_;
+  const UnicodeTextPath unicodeText_;
   std::vector<GroupState> stack_;
   bool finished_ = false;
   int overflowDepth_ = 0;      // groups opened past kMaxGroupDepth and not yet closed
@@ -90,7 +81,6 @@ class Reader {
   int pendingCodePage_ = 0;
   CharacterFormat pendingFormat_;
   std::uint32_t pendingHighSurrogate_ = 0;
-  Run* currentRun_ = nullptr;  // see currentRun(); null when it must be found again
 
   int documentCodePage_ = 1252;  // \ansi, \mac, \pc, \pca, \ansicpg
   int cachedDefaultCodePage_ = 0;
@@ -123,8 +113,7 @@ Document Reader::read() {
         onHexByte(token.byte);
         break;
       case TokenKind::Binary:
-        consumeFallback();  // binary data outside a picture carries no text
-        break;
+        break;  // binary data outside a picture carries no text
       case TokenKind::ControlWord:
       case TokenKind::ControlSymbol:
         onControl(token);
@@ -135,7 +124,6 @@ Document Reader::read() {
 
 void Reader::onGroupStart() {
   ignorableNext_ = false;
-  state().pendingSkip = 0;  // a group boundary ends a \u's fallback
   if (static_cast<int>(stack_.size()) > kMaxGroupDepth) {
     ++overflowDepth_;
     return;
@@ -145,7 +133,6 @@ void Reader::onGroupStart() {
 
 void Reader::onGroupEnd() {
   ignorableNext_ = false;
-  currentRun_ = nullptr;
   if (overflowDepth_ > 0) {
     --overflowDepth_;
     return;
@@ -154,7 +141,8 @@ void Reader::onGroupEnd() {
   const Destination closing = state().destination;
   if (closing == Destination::FontTable || closing == Destination::FontAltName) commitFontName();
   if (closing == Destination::FontAltName) fontNameForAlternate_ = false;
-  // Text gathered under this group's code page is decoded before it changes.
+  // Bytes not yet decoded keep the code page and format they came with:
+  // emitBytes decodes them when the next bytes differ in either.
   stack_.pop_back();
   // As word processors do, reading ends with the group that holds the
   // document: junk after it, or after one closing brace too many, is not text.
@@ -166,7 +154,6 @@ void Reader::skipDestination() {
   // The group's '{' has pushed a state; its '}' is consumed by the skip.
   tokenizer_.skipRestOfGroup();
   ignorableNext_ = false;
-  currentRun_ = nullptr;  // the group's end restores the format outside it
   if (overflowDepth_ > 0) {
     --overflowDepth_;
   } else if (stack_.size() > 1) {
@@ -181,10 +168,6 @@ void Reader::onControl(const Token& token) {
     ignorableNext_ = true;
     return;
   }
-  if (consumeFallback()) {
-    ignorableNext_ = false;
-    return;
-  }
   const bool ignorable = ignorableNext_;
   ignorableNext_ = false;
   // After \* only an unknown word skips the group: known ones keep their meaning
@@ -194,13 +177,12 @@ void Reader::onControl(const Token& token) {
     return;
   }
   // Most words of a file change nothing shown (\lang, \loch, \rtlch...):
-  // they leave the current run as it is.
+  // they end here, before the dispatch.
   if (info.word == Word::Unknown || info.word == Word::Ignored) return;
   onWord(info, token);
 }
 
 void Reader::onWord(const WordInfo& info, const Token& token) {
-  if (info.word != Word::Unicode) currentRun_ = nullptr;  // it may change the character format
   GroupState& s = state();
   const std::int32_t param = token.hasParam ? token.param : info.defaultParam;
   const bool on = info.kind != WordKind::Toggle || param != 0;
@@ -428,24 +410,18 @@ void Reader::onUnicode(std::int32_t value) {
   } else if (s.destination == Destination::FontTable || s.destination == Destination::FontAltName) {
     AppendUtf8(codePoint, fontNameBytes_);  // font names are ASCII in practice; kept as given
   }
-  // The fallback is mostly one \'hh or one byte: the tokenizer passes over
-  // it at once; what it cannot (a control word, say) is consumed token by token.
-  state().pendingSkip = tokenizer_.skipSimpleFallback(state().unicodeSkip);
-  // Body text goes on straight from the tokenizer while it stays \u and
-  // ASCII: no token, word lookup or format check for each letter.
-  if (s.destination == Destination::Body && s.pendingSkip == 0 && !pendingHighSurrogate_ && stack_.size() > 1) {
+  SkipFallback(tokenizer_, s.unicodeSkip);
+  // Body text goes on straight from the bytes while it stays \u and ASCII:
+  // no token, word lookup or format check for each letter.
+  if (unicodeText_ == UnicodeTextPath::Shortcut && s.destination == Destination::Body && !pendingHighSurrogate_ &&
+      stack_.size() > 1) {
     const int codePage = s.codePage ? s.codePage : defaultCodePage();
-    tokenizer_.readUnicodeText(currentRun().text, s.unicodeSkip, codePage != kCodePageSymbol);
+    ReadUnicodeText(tokenizer_, runFor(state().character).text, s.unicodeSkip, codePage != kCodePageSymbol);
   }
 }
 
 void Reader::onText(std::string_view bytes) {
-  GroupState& s = state();
-  if (s.pendingSkip > 0) {
-    const auto skipped = std::min<std::size_t>(static_cast<std::size_t>(s.pendingSkip), bytes.size());
-    s.pendingSkip -= static_cast<std::int32_t>(skipped);
-    bytes.remove_prefix(skipped);
-  }
+  const GroupState& s = state();
   ignorableNext_ = false;
   // Text outside every group is not part of a document (junk before "{\rtf").
   if (bytes.empty() || stack_.size() == 1) return;
@@ -466,7 +442,7 @@ void Reader::onText(std::string_view bytes) {
 }
 
 void Reader::onHexByte(std::uint8_t byte) {
-  if (consumeFallback() || stack_.size() == 1) return;
+  if (stack_.size() == 1) return;
   ignorableNext_ = false;
   const char c = static_cast<char>(byte);
   if (state().destination != Destination::Body) {
@@ -519,7 +495,7 @@ void Reader::emitCodePoint(std::uint32_t codePoint) {
   if (state().destination != Destination::Body) return;
   flushSurrogate();
   flushBytes();
-  AppendUtf8(codePoint, currentRun().text);
+  AppendUtf8(codePoint, runFor(state().character).text);
 }
 
 void Reader::emitUtf8(std::string_view text) {
@@ -529,7 +505,6 @@ void Reader::emitUtf8(std::string_view text) {
 }
 
 Run& Reader::runFor(const CharacterFormat& format) {
-  currentRun_ = nullptr;  // runs may move as the list grows
   auto& runs = paragraph_.runs;
   if (runs.empty() || !(runs.back().format == format)) runs.push_back(Run{{}, format});
   return runs.back();
@@ -542,7 +517,6 @@ void Reader::endParagraph() {
   done.format = state().paragraph;
   done.markFormat = state().character;
   done.runs = std::move(paragraph_.runs);
-  currentRun_ = nullptr;
   paragraph_.runs.clear();
 }
 
@@ -592,6 +566,6 @@ void Reader::commitColor() {
 
 }  // namespace
 
-Document ReadRtf(std::string_view bytes) { return Reader(bytes).read(); }
+Document ReadRtf(std::string_view bytes, UnicodeTextPath unicodeText) { return Reader(bytes, unicodeText).read(); }
 
 }  // namespace platform::rtf

@@ -3,7 +3,6 @@
 // input, which must outlive the tokens. Any byte sequence is accepted.
 // The per-token path is defined here, inline, since the reader calls it
 // once for every token; what is rare (\bin, skipping a group) is out of line.
-#include <string>
 #include <string_view>
 
 #include "rtf/byte_scan.h"
@@ -26,24 +25,14 @@ class Tokenizer {
   // Returns false when the input ends first.
   bool skipRestOfGroup();
 
-  // Consumes up to `count` fallback characters of a \u where they are the
-  // common kind: a \'hh escape or a plain byte (line ends, which RTF
-  // ignores, are passed over uncounted). Stops at anything else - a control
-  // word, a brace, a malformed escape - and returns how many remain, for
-  // the reader to consume token by token.
-  std::int32_t skipSimpleFallback(std::int32_t count);
-
-  // Reads on through the commonest body text - \uN escapes, each followed
-  // by `fallbackCount` fallbacks of the simple kind, and (with `withAscii`)
-  // printable ASCII between them - appending it to `out` as UTF-8. Text of
-  // Cyrillic documents is almost all of this, and taking it here costs a
-  // few instructions a byte instead of two tokens a letter. It stops before
-  // anything else, and before a \u it cannot finish (a surrogate, a value
-  // out of range, a fallback of another kind), for the token path to read.
-  void readUnicodeText(std::string& out, std::int32_t fallbackCount, bool withAscii);
-
   std::size_t position() const { return pos_; }
   bool atEnd() const { return pos_ >= input_.size(); }
+  std::string_view input() const { return input_; }
+  // Where a view of the input (a token's text) starts in it.
+  std::size_t offsetOf(std::string_view view) const { return static_cast<std::size_t>(view.data() - input_.data()); }
+  // Goes on from `position`, which is at most the input's size: to read a
+  // token again, or on past bytes a caller read itself.
+  void seek(std::size_t position) { pos_ = position; }
 
  private:
   Token readControl(std::size_t start);

@@ -13,6 +13,7 @@
 #include "richtext/rich_text_loader.h"
 #include "rtf/plain_text.h"
 #include "rtf/reader.h"
+#include "rtf_test_util.h"
 
 namespace platform::rtf {
 namespace {
@@ -89,6 +90,10 @@ TEST_F(Corpus, EveryFileReadsQuickly) {
     EXPECT_LT(elapsed, kMaxReadTimePerFile) << file;
     (void)PlainText(doc);
   }
+}
+
+TEST_F(Corpus, EveryFileReadsAlikeOnBothUnicodePaths) {
+  for (const fs::path& file : files) EXPECT_TRUE(test::BothUnicodePathsAgree(ReadFile(file))) << file;
 }
 
 TEST_F(Corpus, EveryFileLoadsIntoATextDocument) {

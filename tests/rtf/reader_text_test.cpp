@@ -11,16 +11,22 @@ namespace {
 class ReaderText : public testing::TestWithParam<TextCase> {};
 
 TEST_P(ReaderText, ShowsExactlyTheExpectedText) { EXPECT_EQ(TextOf(GetParam().rtf), GetParam().text); }
+TEST_P(ReaderText, ReadsAlikeOnBothUnicodePaths) { EXPECT_TRUE(BothUnicodePathsAgree(GetParam().rtf)); }
 
 const TextCase kUnicode[] = {
     {"UnicodeSkipsOneHexFallback", R"({\rtf1 x\u345\'3?x \par})", "x\u0159x \n"},
     {"UnicodeSkipCountIsGroupScoped", R"({\rtf1 {\uc2 a\u1078\'e6\'e6b}\u1078?c\par})", "a\u0436b\u0436c\n"},
     {"UnicodeSkipZeroShowsAll", R"({\rtf1\uc0\u1078 ab\par})", "\u0436ab\n"},
     {"FallbackMayBeAControlWord", R"({\rtf1\u8212\emdash x\par})", "\u2014x\n"},
+    {"FallbackMayBeAnotherUnicode", R"({\rtf1\u1078\u1079 x\u1080 yz\par})", "\u0436x\u0438z\n"},
+    {"FallbacksOfTwoMayBeTextAndHex", R"({\rtf1\uc2\u1078\'e6 x\u1079 ab\'e7c\par})", "\u0436x\u0437\u00E7c\n"},
     {"FallbackEndsAtGroupBoundary", R"({\rtf1{\u1078}?\par})", "\u0436?\n"},
     {"NegativeUnicodeAdds65536", R"({\rtf1\u-15032?\par})", "\uC548\n"},
     {"SurrogatePairCombined", R"({\rtf1\uc1\u-10179 ?\u-8694 ?\par})", "\U0001F60A\n"},
     {"UnpairedSurrogateReplaced", R"({\rtf1\u-10179 ?x\par})", "\uFFFDx\n"},
+    // Text in a symbol font is not ASCII: the letters after a \u are its own.
+    {"UnicodeThenAsciiInSymbolFont", R"({\rtf1{\fonttbl{\f0\fnil\fcharset2 Symbol;}}{\f0\u61623\'b7ab}\par})",
+     "\uF0B7\uF061\uF062\n"},
     {"CyrillicFromUnicodeShownOnce",
      R"({\rtf1\ansi\deff0{\fonttbl{\f0\fcharset204 Arial;}}\u1055\'cf\u1088\'f0\u1080\'e8\par})",
      "\u041F\u0440\u0438\n"},

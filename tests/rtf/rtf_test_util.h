@@ -1,4 +1,6 @@
 #pragma once
+#include <gtest/gtest.h>
+
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -9,6 +11,10 @@ namespace platform::rtf::test {
 
 // The visible text of an RTF snippet, as rtfdump prints it.
 std::string TextOf(std::string_view rtf);
+
+// Whether the reader makes the same document of `rtf` with its shortcut
+// through Unicode text and on the token path alone; if not, where they part.
+testing::AssertionResult BothUnicodePathsAgree(std::string_view rtf);
 
 // One row of a table of snippets and the exact text each must read as.
 struct TextCase {
