@@ -22,10 +22,24 @@ enum class WordKind : std::uint8_t {
 enum class Word : std::uint16_t {
   Unknown,
   Ignored,  // known, classified, and without effect on what is shown
+  // Associated fonts (\af after \loch or \hich) matter only for a list
+  // level's label; elsewhere they are ignored like the words above.
+  AssociatedFont, LatinRange,
   // Document
   Rtf, Ansi, Mac, Pc, Pca, AnsiCodePage, DefaultFont, UnicodeSkip, Unicode,
   // Destinations
-  SkippedDestination, FontTable, ColorTable, FontAltName, Field, FieldResult, ObjectResult, ListText,
+  SkippedDestination, FontTable, ColorTable, FontAltName, Field, FieldInstruction, FieldResult, ObjectResult,
+  ListText, Footnote, TextBox, UnicodeAlternatives, UnicodeAlternative,
+  // List tables, and the lists of paragraphs
+  ListTable, List, ListLevel, LevelText, LevelMarker, ListOverrideTable, ListOverride, OverrideLevel, ListId,
+  LevelFormat, LevelStartAt, LevelFollow, LevelNoRestart, LevelLegal, OverrideStartAt, OverrideFormat,
+  ListNumber, ListLevelNumber,
+  // The old paragraph numbering (\pn); the parameter of PnFormat is a NumberFormat
+  OldNumbering, OldTextBefore, OldTextAfter, PnBullet, PnBody, PnContinue, PnOutline, PnFormat, PnStart, PnFont,
+  PnFontSize, PnBold, PnItalic, PnColor,
+  // Footnotes and endnotes; the parameter of the numbering words is a NumberFormat
+  FootnoteNumbering, EndnoteNumbering, FootnoteStart, EndnoteStart, FootnoteRestart, EndnoteRestart, NoteKinds,
+  EndnoteMark,
   // Font table
   Font, FontCharset, FontCodePage, FamilyNil, FamilyRoman, FamilySwiss, FamilyModern, FamilyScript,
   FamilyDecor, FamilyTech, FamilyBidi,

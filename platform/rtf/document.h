@@ -29,6 +29,9 @@ struct Paragraph {
   ParagraphFormat format;
   CharacterFormat markFormat;  // the paragraph mark's own font and size: an empty paragraph's height
   std::vector<Run> runs;
+  // A list paragraph's first runs are its number or bullet and the tab or
+  // space after it, computed from the list table (or as \listtext gave them).
+  std::uint8_t labelRuns = 0;
   bool operator==(const Paragraph&) const = default;
 };
 

@@ -13,8 +13,9 @@ namespace platform::rtf {
 
 class Tokenizer {
  public:
-  // Parameters beyond this are clamped; RTF's own parameters are 16- or 32-bit.
-  static constexpr std::int32_t kMaxParam = 1'000'000'000;
+  // Parameters beyond 32 bits are clamped: RTF's own are 16- or 32-bit
+  // signed, and list ids use the whole range.
+  static constexpr std::int32_t kMaxParam = 2'147'483'647;
 
   explicit Tokenizer(std::string_view input) : input_(input) {}
 

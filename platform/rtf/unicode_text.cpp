@@ -74,7 +74,7 @@ class Utf8Sink {
   std::size_t used_ = 0;
 };
 
-// Printable ASCII other than the RTF specials: text that is the same in every code page but Symbol.
+// Printable ASCII other than the RTF specials: text that is the same in every code page of letters.
 constexpr std::array<bool, 256> kPlainAscii = [] {
   std::array<bool, 256> table{};
   for (int c = 0x20; c < 0x80; ++c) table[c] = c != '\\' && c != '{' && c != '}';
@@ -106,7 +106,7 @@ std::uint32_t FourDigitUnicodeAt(const char* p) {
 
 }  // namespace
 
-void ReadUnicodeText(Tokenizer& tokenizer, std::string& out, std::int32_t fallbackCount, bool withAscii) {
+void ReadUnicodeText(Tokenizer& tokenizer, std::string& out, std::int32_t fallbackCount) {
   const char* const base = tokenizer.input().data();
   const char* const end = base + tokenizer.input().size();
   const char* p = base + tokenizer.position();
@@ -143,7 +143,7 @@ void ReadUnicodeText(Tokenizer& tokenizer, std::string& out, std::int32_t fallba
       p = base + tokenizer.position();
     } else if (c == '\r' || c == '\n') {
       ++p;  // line ends in RTF text mean nothing
-    } else if (withAscii && kPlainAscii[c]) {
+    } else if (kPlainAscii[c]) {
       const char* const start = p;
       do ++p;
       while (p < end && kPlainAscii[static_cast<unsigned char>(*p)]);

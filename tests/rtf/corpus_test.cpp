@@ -2,6 +2,7 @@
 // in bounded time, and its text agrees with LibreOffice's reading of it.
 #include <QFont>
 #include <QTextDocument>
+#include <cctype>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -33,11 +34,18 @@ std::string ReadFile(const fs::path& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// Writers of other systems name their files .RTF as often as .rtf.
+bool IsRtfName(const fs::path& path) {
+  std::string extension = path.extension().string();
+  for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return extension == ".rtf";
+}
+
 std::vector<fs::path> CorpusFiles() {
   std::vector<fs::path> files;
   if (!fs::is_directory(kCorpus)) return files;
   for (const auto& entry : fs::recursive_directory_iterator(kCorpus))
-    if (entry.is_regular_file() && entry.path().extension() == ".rtf") files.push_back(entry.path());
+    if (entry.is_regular_file() && IsRtfName(entry.path())) files.push_back(entry.path());
   std::sort(files.begin(), files.end());
   return files;
 }

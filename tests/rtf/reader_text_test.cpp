@@ -26,7 +26,7 @@ const TextCase kUnicode[] = {
     {"UnpairedSurrogateReplaced", R"({\rtf1\u-10179 ?x\par})", "\uFFFDx\n"},
     // Text in a symbol font is not ASCII: the letters after a \u are its own.
     {"UnicodeThenAsciiInSymbolFont", R"({\rtf1{\fonttbl{\f0\fnil\fcharset2 Symbol;}}{\f0\u61623\'b7ab}\par})",
-     "\uF0B7\uF061\uF062\n"},
+     "\u2022\u03B1\u03B2\n"},
     {"CyrillicFromUnicodeShownOnce",
      R"({\rtf1\ansi\deff0{\fonttbl{\f0\fcharset204 Arial;}}\u1055\'cf\u1088\'f0\u1080\'e8\par})",
      "\u041F\u0440\u0438\n"},
