@@ -234,15 +234,15 @@ constexpr WordInfo kControlWords[] = {
     {"charscalex", K::Value, W::CharScaleX, 100},
     // Associated-font words describe right-to-left and East Asian text; the
     // face of a run is what \f says.
-    {"af", K::Value, W::AssociatedFont, 0},
+    {"af", K::Value, W::Ignored, 0},
     {"afs", K::Value, W::Ignored, 0},
     {"ab", K::Toggle, W::Ignored, 1},
     {"ai", K::Toggle, W::Ignored, 1},
     {"aul", K::Toggle, W::Ignored, 1},
     {"alang", K::Value, W::Ignored, 0},
     {"fcs", K::Value, W::Ignored, 0},
-    {"loch", K::Flag, W::LatinRange, 0},
-    {"hich", K::Flag, W::LatinRange, 0},
+    {"loch", K::Flag, W::Ignored, 0},
+    {"hich", K::Flag, W::Ignored, 0},
     {"dbch", K::Flag, W::Ignored, 0},
     {"rtlch", K::Flag, W::Ignored, 0},
     {"ltrch", K::Flag, W::Ignored, 0},

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cctype>
-#include <string>
 
 namespace platform::rtf {
 namespace {
@@ -111,11 +110,15 @@ constexpr Table kSymbol = Build(kSymbolSpans);
 constexpr Table kWingdings = Build(kWingdingsSpans);
 constexpr Table kZapfDingbats = Build(kZapfDingbatsSpans);
 
-std::string Folded(std::string_view name) {
-  std::string out;
-  for (char c : name)
-    if (c != ' ') out.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
-  return out;
+// Whether `name` is `folded` (lower case, no spaces) but for case and spaces.
+bool SameName(std::string_view name, std::string_view folded) {
+  std::size_t k = 0;
+  for (const char c : name) {
+    if (c == ' ') continue;
+    if (k == folded.size() || std::tolower(static_cast<unsigned char>(c)) != folded[k]) return false;
+    ++k;
+  }
+  return k == folded.size();
 }
 
 const Table* TableOf(SymbolEncoding encoding) {
@@ -130,11 +133,14 @@ const Table* TableOf(SymbolEncoding encoding) {
 }  // namespace
 
 SymbolEncoding SymbolEncodingOf(std::string_view fontName, bool symbolCharset) {
-  const std::string name = Folded(fontName);
-  if (name == "symbol") return SymbolEncoding::Symbol;
-  if (name == "wingdings") return SymbolEncoding::Wingdings;
-  if (name == "zapfdingbats" || name == "itczapfdingbats" || name == "dingbats" || name == "monotypesorts")
-    return SymbolEncoding::ZapfDingbats;
+  // Every name known here starts with one of these letters; most fonts' names do not.
+  const char first = fontName.empty() ? '\0' : static_cast<char>(std::tolower(static_cast<unsigned char>(fontName[0])));
+  if (first != 's' && first != 'w' && first != 'z' && first != 'i' && first != 'd' && first != 'm')
+    return symbolCharset ? SymbolEncoding::Other : SymbolEncoding::None;
+  if (SameName(fontName, "symbol")) return SymbolEncoding::Symbol;
+  if (SameName(fontName, "wingdings")) return SymbolEncoding::Wingdings;
+  for (std::string_view zapf : {"zapfdingbats", "itczapfdingbats", "dingbats", "monotypesorts"})
+    if (SameName(fontName, zapf)) return SymbolEncoding::ZapfDingbats;
   return symbolCharset ? SymbolEncoding::Other : SymbolEncoding::None;
 }
 

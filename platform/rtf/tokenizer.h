@@ -115,9 +115,11 @@ inline Token Tokenizer::readControlWord(std::size_t start) {
     for (unsigned digit; p < nineOn && (digit = static_cast<unsigned char>(*p) - 48u) < 10u; ++p)
       value = value * 10 + digit;
     // Overlong digit strings are consumed but clamped, so time stays linear.
-    for (; p < end && scan::IsDigit(static_cast<unsigned char>(*p)); ++p)
-      if (value <= kMaxParam) value = value * 10 + (*p - '0');
-    if (value > kMaxParam) value = kMaxParam;
+    if (p == nineOn) {
+      for (; p < end && scan::IsDigit(static_cast<unsigned char>(*p)); ++p)
+        if (value <= kMaxParam) value = value * 10 + (*p - '0');
+      if (value > kMaxParam) value = kMaxParam;
+    }
     token.hasParam = true;
     token.param = static_cast<std::int32_t>(negative ? -value : value);
   }

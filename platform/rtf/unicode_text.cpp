@@ -44,8 +44,14 @@ class Utf8Sink {
       b[0] = static_cast<char>(cp);
       used_ += 1;
     } else if (cp < 0x800) {
-      b[0] = static_cast<char>(0xC0 | (cp >> 6));
-      b[1] = static_cast<char>(0x80 | (cp & 0x3F));
+      // Cyrillic and the other alphabets: both bytes in one store.
+      const auto pair = static_cast<std::uint16_t>((0xC0 | (cp >> 6)) | (0x80 | (cp & 0x3F)) << 8);
+      if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(b, &pair, 2);
+      } else {
+        b[0] = static_cast<char>(pair & 0xFF);
+        b[1] = static_cast<char>(pair >> 8);
+      }
       used_ += 2;
     } else {
       b[0] = static_cast<char>(0xE0 | (cp >> 12));

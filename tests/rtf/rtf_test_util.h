@@ -25,4 +25,11 @@ struct TextCase {
 
 inline void PrintTo(const TextCase& c, std::ostream* os) { *os << c.name; }
 
+// Rows of TextCase: each must read as its exact text, and alike on both
+// Unicode paths (the tests are in reader_text_test.cpp; any file may add a
+// table with INSTANTIATE_TEST_SUITE_P(Name, ReaderText, ..., RowName)).
+class ReaderText : public testing::TestWithParam<TextCase> {};
+
+inline std::string RowName(const testing::TestParamInfo<TextCase>& info) { return info.param.name; }
+
 }  // namespace platform::rtf::test
