@@ -20,12 +20,14 @@ TToolBar* TToolButton::toolBar() const { return dynamic_cast<TToolBar*>(Parent()
 void TToolButton::SetStyle(TToolButtonStyle style) {
     if (style == style_) return;
     style_ = style;
-    // The style is the view's kind: a view made for the other one goes.
-    if (View()) {
-        DestroyHandle();
-        CreateHandleChain();
+    TToolBar* bar = toolBar();
+    // The style is the view's kind, fixed when it is made. The toolbar's
+    // view is made again with all its buttons, so they keep their order.
+    if (bar && bar->View()) {
+        bar->DestroyHandle();
+        bar->CreateHandleChain();
     }
-    if (TToolBar* bar = toolBar()) bar->ArrangeButtons();
+    if (bar) bar->ArrangeButtons();
 }
 
 void TToolButton::SetImageIndex(int index) {
