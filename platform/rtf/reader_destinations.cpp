@@ -61,6 +61,7 @@ void Reader::onDocumentWord(const WordInfo& info, std::int32_t param) {
       break;
 
     case Word::Field:
+      if (s.ends & kEndsField) break;  // one field a group: the group's end ends it
       fields_.emplace_back();
       s.ends |= kEndsField;
       break;
