@@ -1,9 +1,9 @@
 #include "rtf/control_words.h"
 
-#include "rtf/number_format.h"
-
 #include <array>
 #include <cstring>
+
+#include "rtf/number_format.h"
 
 namespace platform::rtf {
 namespace {
@@ -14,13 +14,14 @@ using W = Word;
 }  // namespace
 
 namespace detail {
-// Every word the reader knows, grouped as the reader's dispatch is:
-// document, destinations, font and colour tables, character, paragraph,
-// breaks and characters. Of the destinations, some are read (the tables,
-// a field's result, list text), SkippedDestination ones hold nothing shown
-// and their group is passed over unread, and Ignored ones only contain
-// text that is read as usual (\object, \shp). A group started by \* with
-// a word not listed here is skipped too, whatever the word.
+// Every word the reader knows: the document's; the destinations; the list
+// tables, \pn numbering and the notes' properties; the font and colour
+// tables; character, paragraph, breaks and characters. Of the
+// destinations, some are read (the tables, a field's instruction and
+// result, list text, text boxes), SkippedDestination ones hold nothing
+// shown and their group is passed over unread, and Ignored ones only
+// contain text that is read as usual (\object, \shp). A group started by
+// \* with a word not listed here is skipped too, whatever the word.
 constexpr WordInfo kControlWords[] = {
     {"rtf", K::Value, W::Rtf, 1},
     {"ansi", K::Flag, W::Ansi, 0},
