@@ -28,9 +28,9 @@ for t in ${FUZZ_TARGETS:-${known[@]}}; do
     if grep -qx "$t" <<<"$available"; then targets+=("$t"); else echo "fuzz: no target $t in this build, skipped"; fi
 done
 [ ${#targets[@]} -gt 0 ] || { echo "fuzz: nothing to run" >&2; exit 1; }
-cmake --build "$build" -j "$jobs" --target "${targets[@]}"
+cmake --build "$build" -j "$jobs" --target "${targets[@]}" item_stream_seeds
 
-fuzz/make-seeds.sh "$build/seeds"
+fuzz/make-seeds.sh "$build/seeds" "$build/fuzz/item_stream/item_stream_seeds"
 
 # The seed folder and the dictionary of each target: fuzz/<name>/<name>.dict
 # or fuzz/<name>.dict.
