@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 
 namespace {
 
@@ -111,7 +112,7 @@ TEST_F(Selection, WhenTheScratchFileCannotBeCreatedTheViewerKeepsItsDocument) {
         messages.clear();
         select(2);
         ASSERT_EQ(messages.size(), 1u);
-        EXPECT_EQ(messages[0], "Cannot create file " + drive.path("KORDALN/r.rtf") + ".");
+        EXPECT_EQ(messages.text(0), "Cannot create file " + drive.path("KORDALN/r.rtf") + ".");
         EXPECT_EQ(viewerText(), shown);
         select(0);
         EXPECT_TRUE(viewerText().empty()) << "a category still empties the viewer";
@@ -134,7 +135,7 @@ TEST_F(Selection, AShortWriteIsReportedAndTheViewerKeepsItsDocument) {
         select(2);
     }
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0], "Stream write error.");
+    EXPECT_EQ(messages.text(0), "Stream write error.");
     EXPECT_EQ(viewerText(), shown);
 }
 

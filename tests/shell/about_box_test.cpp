@@ -51,7 +51,7 @@ TEST_F(AboutBoxTest, BothCommandsShowTheSameBoxModallyAndEnterOrTheCloseBoxEndsI
         EXPECT_FALSE(driver::IsWindowShown(AboutBox)) << row.command;
         EXPECT_TRUE(driver::IsWindowShown(Form1));
     }
-    EXPECT_TRUE(messages_.messages.empty());
+    EXPECT_TRUE(messages_.empty());
 }
 
 TEST_F(AboutBoxTest, HoldsItsDesignedLayout) {

@@ -1,37 +1,24 @@
 #pragma once
-// A temporary folder standing for drive C: during one test.
+// A temporary folder standing for drive C: during one test: made afresh
+// with a name of its own (so tests running at once never share one), and
+// removed with everything in it afterwards.
 
-#include "platform/core/native_path.h"
-
-#include <filesystem>
-#include <fstream>
 #include <string>
-
-#include <unistd.h>
 
 class TempDrive {
 public:
-    TempDrive() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "kordalen-test-XXXXXX").string();
-        root_ = ::mkdtemp(pattern.data());
-        platform::SetDriveCRoot(root_);
-    }
-    ~TempDrive() {
-        platform::SetDriveCRoot({});
-        std::error_code ignored;
-        std::filesystem::permissions(root_, std::filesystem::perms::owner_all, ignored);
-        std::filesystem::remove_all(root_, ignored);
-    }
-    std::string path(const std::string& relative) const { return root_ + "/" + relative; }
-    void write(const std::string& relative, const std::string& bytes) const {
-        std::filesystem::create_directories(std::filesystem::path(path(relative)).parent_path());
-        std::ofstream(path(relative), std::ios::binary) << bytes;
-    }
-    std::string read(const std::string& relative) const {
-        std::ifstream in(path(relative), std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
+    TempDrive();
+    ~TempDrive();
+    TempDrive(const TempDrive&) = delete;
+    TempDrive& operator=(const TempDrive&) = delete;
+
     const std::string& root() const { return root_; }
+    // The native path of a file or folder on the drive, relative to its root.
+    std::string path(const std::string& relative) const;
+    // Writes a file, making the folders on its way.
+    void write(const std::string& relative, const std::string& bytes) const;
+    // The file's bytes; empty when there is no such file.
+    std::string read(const std::string& relative) const;
 
 private:
     std::string root_;
