@@ -3,6 +3,7 @@
 #include "platform/vcl/form.h"
 #include "platform/vcl/full_stop.h"
 #include "platform/vcl/qt/message_box.h"
+#include "product.h"
 
 #include <QApplication>
 #include <QFont>
@@ -53,7 +54,7 @@ void TApplication::Initialize() {
     // The application decides when it ends: when the main form closes.
     QApplication::setQuitOnLastWindowClosed(false);
     // Lets the desktop match the windows to the program's desktop entry.
-    QGuiApplication::setDesktopFileName(QStringLiteral("ru.kordalen.Kordalen"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(KORDALEN_APP_ID));
 }
 
 void TApplication::formCreated(TForm* form) {
