@@ -57,8 +57,10 @@ if(KORDALEN_RSVG_CONVERT)
   endforeach()
   add_custom_target(kordalen_icons ALL DEPENDS ${_icon_pngs})
 else()
-  message(WARNING "rsvg-convert (Debian package librsvg2-bin) was not found: "
-                  "only the scalable icon will be installed, without the PNG sizes.")
+  # Building and running need no icons; the test set installs the tool, and
+  # the packaging checks fail on an install without the PNG sizes.
+  message(STATUS "rsvg-convert (Debian package librsvg2-bin) was not found: "
+                 "only the scalable icon will be installed, without the PNG sizes.")
 endif()
 
 # --- Debian package ------------------------------------------------------
