@@ -14,13 +14,7 @@ void ShowScratchFile() { Form1->RichEdit1->Lines->LoadFromFile(kScratchFile); }
 
 } // namespace
 
-// A deliberate leak, to show that the sanitized run catches one of ours
-// allocated while the toolkit delivers an event.
-static void* volatile deliberateLeak;
-
 void TForm1::TreeView1Change(TObject* /*Sender*/, TTreeNode* /*Node*/) {
-    deliberateLeak = new char[48];
-    deliberateLeak = nullptr;
     TTreeNode* node = TreeView1->Selected();
     if (node == nullptr) return;
 
