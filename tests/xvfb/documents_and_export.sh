@@ -4,8 +4,12 @@
 # leave it alone, Send to Word hands the desktop the export file, and Exit
 # removes the scratch file.
 # Usage: documents_and_export.sh KORDALEN RTFDUMP STORE_DIR RECORDING_OPENER
+# Exits with 77, CTest's skip code, where xvfb-run or xdotool is missing.
 set -euo pipefail
-if [ -z "${DISPLAY:-}" ] || [ "${1:-}" != --inside ]; then
+for tool in xvfb-run xdotool; do
+  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+done
+if [ "${1:-}" != --inside ]; then
   exec xvfb-run -a -s "-screen 0 1280x900x24" "$0" --inside "$@"
 fi
 shift
