@@ -11,9 +11,9 @@
 #include <iterator>
 #include <vector>
 
-#include "richtext/rich_text_loader.h"
-#include "rtf/plain_text.h"
-#include "rtf/reader.h"
+#include "platform/richtext/rich_text_loader.h"
+#include "platform/rtf/plain_text.h"
+#include "platform/rtf/reader.h"
 
 namespace platform::rtf {
 namespace {

@@ -7,7 +7,7 @@
 #include <QTextDocument>
 #include <QTextFragment>
 
-#include "richtext/rich_text_loader.h"
+#include "platform/richtext/rich_text_loader.h"
 
 namespace platform {
 namespace {
