@@ -2,21 +2,43 @@
 
 #include "platform/core/native_path.h"
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
 
+#ifdef _WIN32
+#include <random>
+#else
+#include <unistd.h>
+#endif
+
 namespace fs = std::filesystem;
 
-TempDrive::TempDrive() {
+namespace {
+
+#ifdef _WIN32
+// No mkdtemp here: a random name, made afresh (create_directory refuses a
+// name that is taken).
+std::string MakeFolderOfItsOwn() {
+    std::random_device random;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const auto folder = fs::temp_directory_path() / ("kordalen-test-" + std::to_string(random()));
+        if (fs::create_directory(folder)) return folder.string();
+    }
+    throw std::runtime_error("cannot make a temporary drive");
+}
+#else
+std::string MakeFolderOfItsOwn() {
     std::string pattern = (fs::temp_directory_path() / "kordalen-test-XXXXXX").string();
     if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary drive from " + pattern);
-    root_ = pattern;
-    platform::SetDriveCRoot(root_);
+    return pattern;
 }
+#endif
+
+} // namespace
+
+TempDrive::TempDrive() : root_(MakeFolderOfItsOwn()) { platform::SetDriveCRoot(root_); }
 
 TempDrive::~TempDrive() {
     platform::SetDriveCRoot({});

@@ -1,6 +1,6 @@
 #include "temp_drive.h"
 
-#include "platform/vcl/file_routines.h"
+#include "platform/sys/files.h"
 
 #include <gtest/gtest.h>
 
