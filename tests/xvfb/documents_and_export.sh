@@ -91,7 +91,9 @@ fi
 key Down
 await "holds 7" "scratch file holds DOC_7"
 key alt+f
-key e
+# The program ends on the key's press, so its release can find the window
+# gone (BadWindow); whether it ended, and how, is what wait says.
+xdotool key --window "$win" e 2>/dev/null || true
 wait "$pid" || fail "exit code $?"
 [ ! -e "$scratch" ] || fail "Exit left the scratch file"
 [ "$(cat "$HOME/KORDALN/Расписка.rtf")" = "filled in by the user" ] || fail "an export file was touched"
