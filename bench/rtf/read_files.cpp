@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "rtf/reader.h"
+#include "platform/rtf/reader.h"
 
 namespace fs = std::filesystem;
 

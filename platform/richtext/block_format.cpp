@@ -1,10 +1,10 @@
-#include "richtext/block_format.h"
+#include "platform/richtext/block_format.h"
 
 #include <QList>
 #include <algorithm>
 #include <QTextOption>
 
-#include "rtf/units.h"
+#include "platform/rtf/units.h"
 
 namespace platform {
 namespace {

@@ -1,9 +1,9 @@
-#include "rtf/control_words.h"
+#include "platform/rtf/control_words.h"
 
 #include <array>
 #include <cstring>
 
-#include "rtf/number_format.h"
+#include "platform/rtf/number_format.h"
 
 namespace platform::rtf {
 namespace {

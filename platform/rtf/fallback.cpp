@@ -1,4 +1,4 @@
-#include "rtf/fallback.h"
+#include "platform/rtf/fallback.h"
 
 namespace platform::rtf {
 

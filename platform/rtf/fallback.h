@@ -6,7 +6,7 @@
 // fallback is.
 #include <cstdint>
 
-#include "rtf/tokenizer.h"
+#include "platform/rtf/tokenizer.h"
 
 namespace platform::rtf {
 

@@ -1,4 +1,4 @@
-#include "rtf/field_instruction.h"
+#include "platform/rtf/field_instruction.h"
 
 #include <cctype>
 #include <vector>

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "rtf/number_format.h"
+#include "platform/rtf/number_format.h"
 
 namespace platform::rtf {
 

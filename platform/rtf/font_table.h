@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "rtf/symbol_fonts.h"
+#include "platform/rtf/symbol_fonts.h"
 
 namespace platform::rtf {
 

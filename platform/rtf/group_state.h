@@ -4,7 +4,7 @@
 // and the paragraph's list.
 #include <cstdint>
 
-#include "rtf/formats.h"
+#include "platform/rtf/formats.h"
 
 namespace platform::rtf {
 

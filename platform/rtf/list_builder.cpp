@@ -1,4 +1,4 @@
-#include "rtf/list_builder.h"
+#include "platform/rtf/list_builder.h"
 
 #include <algorithm>
 #include <string_view>

@@ -6,9 +6,9 @@
 #include <functional>
 #include <string>
 
-#include "rtf/control_words.h"
-#include "rtf/deferred_text.h"
-#include "rtf/list_table.h"
+#include "platform/rtf/control_words.h"
+#include "platform/rtf/deferred_text.h"
+#include "platform/rtf/list_table.h"
 
 namespace platform::rtf {
 

@@ -1,4 +1,4 @@
-#include "rtf/list_table.h"
+#include "platform/rtf/list_table.h"
 
 #include <algorithm>
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "rtf/formats.h"
-#include "rtf/number_format.h"
+#include "platform/rtf/formats.h"
+#include "platform/rtf/number_format.h"
 
 namespace platform::rtf {
 

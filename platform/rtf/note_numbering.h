@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "rtf/number_format.h"
+#include "platform/rtf/number_format.h"
 
 namespace platform::rtf {
 

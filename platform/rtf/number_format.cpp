@@ -1,4 +1,4 @@
-#include "rtf/number_format.h"
+#include "platform/rtf/number_format.h"
 
 #include <array>
 #include <cctype>

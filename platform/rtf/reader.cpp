@@ -1,6 +1,6 @@
-#include "rtf/reader.h"
+#include "platform/rtf/reader.h"
 
-#include "rtf/reader_impl.h"
+#include "platform/rtf/reader_impl.h"
 
 namespace platform::rtf {
 namespace detail {

@@ -1,7 +1,7 @@
 // The reader's words of the document and of its destinations other than
 // the body: the font, colour and list tables, \pn numbering, footnote marks,
 // fields, text boxes and \upr.
-#include "rtf/reader_impl.h"
+#include "platform/rtf/reader_impl.h"
 
 namespace platform::rtf::detail {
 

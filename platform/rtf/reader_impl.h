@@ -4,7 +4,7 @@
 // file is made of, in one unit so that it inlines), reader_paragraphs.cpp
 // (a paragraph's end and its list label) and reader_destinations.cpp (the
 // document's words, its tables, lists, notes and fields).
-#include "rtf/reader.h"
+#include "platform/rtf/reader.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -12,18 +12,18 @@
 #include <string>
 #include <vector>
 
-#include "rtf/code_pages.h"
-#include "rtf/control_words.h"
-#include "rtf/fallback.h"
-#include "rtf/field_instruction.h"
-#include "rtf/group_state.h"
-#include "rtf/list_builder.h"
-#include "rtf/list_table.h"
-#include "rtf/note_numbering.h"
-#include "rtf/symbol_fonts.h"
-#include "rtf/text_decoder.h"
-#include "rtf/tokenizer.h"
-#include "rtf/unicode_text.h"
+#include "platform/rtf/code_pages.h"
+#include "platform/rtf/control_words.h"
+#include "platform/rtf/fallback.h"
+#include "platform/rtf/field_instruction.h"
+#include "platform/rtf/group_state.h"
+#include "platform/rtf/list_builder.h"
+#include "platform/rtf/list_table.h"
+#include "platform/rtf/note_numbering.h"
+#include "platform/rtf/symbol_fonts.h"
+#include "platform/rtf/text_decoder.h"
+#include "platform/rtf/tokenizer.h"
+#include "platform/rtf/unicode_text.h"
 
 namespace platform::rtf::detail {
 

@@ -1,6 +1,6 @@
 // The end of a paragraph, and the label that goes before a list
 // paragraph's text: computed from the list tables, or as \listtext gave it.
-#include "rtf/reader_impl.h"
+#include "platform/rtf/reader_impl.h"
 
 namespace platform::rtf::detail {
 namespace {

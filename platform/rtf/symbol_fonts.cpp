@@ -1,4 +1,4 @@
-#include "rtf/symbol_fonts.h"
+#include "platform/rtf/symbol_fonts.h"
 
 #include <array>
 #include <cctype>

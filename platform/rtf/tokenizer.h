@@ -5,9 +5,9 @@
 // once for every token; what is rare (\bin, skipping a group) is out of line.
 #include <string_view>
 
-#include "rtf/byte_scan.h"
-#include "rtf/control_word_hash.h"
-#include "rtf/token.h"
+#include "platform/rtf/byte_scan.h"
+#include "platform/rtf/control_word_hash.h"
+#include "platform/rtf/token.h"
 
 namespace platform::rtf {
 

@@ -1,11 +1,11 @@
-#include "rtf/unicode_text.h"
+#include "platform/rtf/unicode_text.h"
 
 #include <array>
 #include <bit>
 #include <cstring>
 
-#include "rtf/byte_scan.h"
-#include "rtf/fallback.h"
+#include "platform/rtf/byte_scan.h"
+#include "platform/rtf/fallback.h"
 
 namespace platform::rtf {
 namespace {

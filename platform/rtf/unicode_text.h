@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "rtf/tokenizer.h"
+#include "platform/rtf/tokenizer.h"
 
 namespace platform::rtf {
 

@@ -1,6 +1,8 @@
 // The shared corpus of real RTF files: every file loads without crashing and
 // in bounded time, and its text agrees with LibreOffice's reading of it,
 // but for the differences listed, each for its reason.
+#include <gtest/gtest.h>
+
 #include <QFont>
 #include <QTextDocument>
 #include <cctype>
@@ -13,11 +15,10 @@
 #include <string>
 #include <vector>
 
-#include "gui_test_main.h"
 #include "libreoffice_differences.h"
-#include "richtext/rich_text_loader.h"
-#include "rtf/plain_text.h"
-#include "rtf/reader.h"
+#include "platform/richtext/rich_text_loader.h"
+#include "platform/rtf/plain_text.h"
+#include "platform/rtf/reader.h"
 #include "rtf_test_util.h"
 
 namespace platform::rtf {
@@ -148,5 +149,3 @@ TEST_F(Corpus, TextAgreesWithLibreOffice) {
 
 }  // namespace
 }  // namespace platform::rtf
-
-KORDALEN_GUI_TEST_MAIN()

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "rtf/reader.h"
+#include "platform/rtf/reader.h"
 #include "rtf_test_util.h"
 
 namespace platform::rtf::test {

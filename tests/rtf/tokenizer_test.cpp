@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "rtf/fallback.h"
-#include "rtf/tokenizer.h"
+#include "platform/rtf/fallback.h"
+#include "platform/rtf/tokenizer.h"
 
 namespace platform::rtf {
 namespace {

@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "richtext/rich_text_loader.h"
+#include "platform/richtext/rich_text_loader.h"
 
 int main(int argc, char** argv) {
   if (argc < 3) {
