@@ -39,18 +39,17 @@ constexpr std::array<std::string_view, 10> kTens{"",      "",      "twenty",  "t
 
 std::string Cardinal(std::int32_t value) {
   if (value < 20) return std::string(kOnes[static_cast<std::size_t>(value)]);
+  std::string out;
   if (value < 100) {
-    std::string out(kTens[static_cast<std::size_t>(value / 10)]);
-    if (value % 10) out += "-" + std::string(kOnes[static_cast<std::size_t>(value % 10)]);
-    return out;
+    out.append(kTens[static_cast<std::size_t>(value / 10)]);
+    if (value % 10) out.append("-").append(kOnes[static_cast<std::size_t>(value % 10)]);
+  } else if (value < 1000) {
+    out.append(kOnes[static_cast<std::size_t>(value / 100)]).append(" hundred");
+    if (value % 100) out.append(" ").append(Cardinal(value % 100));
+  } else {
+    out.append(Cardinal(value / 1000)).append(" thousand");
+    if (value % 1000) out.append(" ").append(Cardinal(value % 1000));
   }
-  if (value < 1000) {
-    std::string out = std::string(kOnes[static_cast<std::size_t>(value / 100)]) + " hundred";
-    if (value % 100) out += " " + Cardinal(value % 100);
-    return out;
-  }
-  std::string out = Cardinal(value / 1000) + " thousand";
-  if (value % 1000) out += " " + Cardinal(value % 1000);
   return out;
 }
 
@@ -63,9 +62,9 @@ std::string OrdinalOf(std::string cardinal) {
   const std::size_t start = cut == std::string::npos ? 0 : cut + 1;
   const std::string_view last = std::string_view(cardinal).substr(start);
   for (const auto& [from, to] : kIrregular)
-    if (last == from) return cardinal.substr(0, start) + std::string(to);
-  if (cardinal.back() == 'y') return cardinal.substr(0, cardinal.size() - 1) + "ieth";
-  return cardinal + "th";
+    if (last == from) return cardinal.replace(start, std::string::npos, to);
+  if (cardinal.back() == 'y') return cardinal.replace(cardinal.size() - 1, 1, "ieth");
+  return cardinal.append("th");
 }
 
 std::string Capitalised(std::string text) {
@@ -81,7 +80,7 @@ std::string OrdinalSuffixed(std::int32_t value) {
     if (value % 10 == 2) suffix = "nd";
     if (value % 10 == 3) suffix = "rd";
   }
-  return std::to_string(value) + suffix;
+  return std::to_string(value).append(suffix);
 }
 
 std::string ChicagoMark(std::int32_t value) {
@@ -124,8 +123,11 @@ std::string FormatNumber(std::int32_t value, NumberFormat format) {
     case NumberFormat::CardinalText: return words ? Capitalised(Cardinal(value)) : std::to_string(value);
     case NumberFormat::OrdinalText:
       return words && value > 0 ? Capitalised(OrdinalOf(Cardinal(value))) : std::to_string(value);
-    case NumberFormat::DecimalZero:
-      return value >= 0 && value < 10 ? "0" + std::to_string(value) : std::to_string(value);
+    case NumberFormat::DecimalZero: {
+      std::string digits = std::to_string(value);
+      if (value >= 0 && value < 10) digits.insert(digits.begin(), '0');
+      return digits;
+    }
     case NumberFormat::Chicago: return ChicagoMark(value);
     case NumberFormat::Bullet:
     case NumberFormat::None: return {};

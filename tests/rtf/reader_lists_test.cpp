@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/rtf/number_format.h"
 #include "platform/rtf/reader.h"
 #include "rtf_test_util.h"
 
@@ -144,6 +145,26 @@ const IndentCase kIndents[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Lists, ListIndent, testing::ValuesIn(kIndents),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(NumberFormat, EachFormatWritesItsNumbers) {
+  const struct {
+    std::int32_t value;
+    NumberFormat format;
+    const char* text;
+  } cases[] = {
+      {1994, NumberFormat::UpperRoman, "MCMXCIV"}, {4, NumberFormat::LowerRoman, "iv"},
+      {4000, NumberFormat::UpperRoman, "4000"},     {27, NumberFormat::LowerLetter, "aa"},
+      {53, NumberFormat::UpperLetter, "AAA"},       {0, NumberFormat::LowerLetter, "0"},
+      {11, NumberFormat::Ordinal, "11th"},          {22, NumberFormat::Ordinal, "22nd"},
+      {103, NumberFormat::Ordinal, "103rd"},        {21, NumberFormat::CardinalText, "Twenty-one"},
+      {112, NumberFormat::CardinalText, "One hundred twelve"},
+      {40, NumberFormat::OrdinalText, "Fortieth"},  {21, NumberFormat::OrdinalText, "Twenty-first"},
+      {12, NumberFormat::OrdinalText, "Twelfth"},   {7, NumberFormat::DecimalZero, "07"},
+      {12, NumberFormat::DecimalZero, "12"},        {6, NumberFormat::Chicago, "\u2020\u2020"},
+      {3, NumberFormat::Bullet, ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FormatNumber(c.value, c.format), c.text) << c.value;
+}
 
 TEST(ListLabel, TakesTheLevelsFontOverTheParagraphMark) {
   const Document doc = ReadRtf(WithList(Level(23, R"(\'01\'b7)", R"(\f1\fs20)"), R"(\pard\ls1\plain\f0\b\ul A\par)"));
