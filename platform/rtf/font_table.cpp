@@ -1,24 +1,19 @@
 #include "platform/rtf/font_table.h"
 
-#include <algorithm>
-
 namespace platform::rtf {
 
 FontEntry& FontTable::define(std::int32_t number) {
-  for (auto& entry : entries_)
-    if (entry.number == number) {
-      entry = FontEntry{};
-      entry.number = number;
-      return entry;
-    }
-  entries_.push_back(FontEntry{});
-  entries_.back().number = number;
-  return entries_.back();
+  const auto [at, added] = index_.try_emplace(number, entries_.size());
+  if (added) entries_.emplace_back();
+  FontEntry& entry = entries_[at->second];
+  entry = FontEntry{};
+  entry.number = number;
+  return entry;
 }
 
 const FontEntry* FontTable::find(std::int32_t number) const {
-  auto it = std::find_if(entries_.begin(), entries_.end(), [number](const FontEntry& e) { return e.number == number; });
-  return it == entries_.end() ? nullptr : &*it;
+  const auto at = index_.find(number);
+  return at == index_.end() ? nullptr : &entries_[at->second];
 }
 
 FontEntry* FontTable::find(std::int32_t number) {

@@ -2,6 +2,7 @@
 // The document's own font table: RTF font numbers are private to each file.
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/rtf/symbol_fonts.h"
@@ -34,6 +35,10 @@ class FontTable {
 
  private:
   std::vector<FontEntry> entries_;
+  // Position of each number's entry: a file may define thousands of fonts
+  // and switch between them at every run, and a search each time would
+  // make reading it quadratic.
+  std::unordered_map<std::int32_t, std::size_t> index_;
 };
 
 }  // namespace platform::rtf

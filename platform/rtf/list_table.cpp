@@ -4,42 +4,24 @@
 
 namespace platform::rtf {
 
-void ListTable::addList(List list) {
-  // Later definitions of an id win, as they do for fonts.
-  for (List& existing : lists_)
-    if (existing.id == list.id) {
-      existing = std::move(list);
-      return;
-    }
-  lists_.push_back(std::move(list));
-}
+// Later definitions of an id win, as they do for fonts.
+void ListTable::addList(List list) { lists_.insert_or_assign(list.id, std::move(list)); }
 
 void ListTable::addOverride(ListOverride listOverride) {
-  for (ListOverride& existing : overrides_)
-    if (existing.number == listOverride.number) {
-      existing = std::move(listOverride);
-      return;
-    }
-  overrides_.push_back(std::move(listOverride));
+  overrides_.insert_or_assign(listOverride.number, std::move(listOverride));
 }
 
 const List* ListTable::findList(std::int32_t id) const {
-  const auto it = std::find_if(lists_.begin(), lists_.end(), [id](const List& l) { return l.id == id; });
-  return it == lists_.end() ? nullptr : &*it;
+  const auto at = lists_.find(id);
+  return at == lists_.end() ? nullptr : &at->second;
 }
 
 const ListOverride* ListTable::findOverride(std::int32_t number) const {
-  const auto it =
-      std::find_if(overrides_.begin(), overrides_.end(), [number](const ListOverride& o) { return o.number == number; });
-  return it == overrides_.end() ? nullptr : &*it;
+  const auto at = overrides_.find(number);
+  return at == overrides_.end() ? nullptr : &at->second;
 }
 
-ListTable::Counters& ListTable::countersOf(std::int32_t number) {
-  for (Counters& c : counters_)
-    if (c.number == number) return c;
-  counters_.push_back(Counters{number, {}, {}});
-  return counters_.back();
-}
+ListTable::Counters& ListTable::countersOf(std::int32_t number) { return counters_[number]; }
 
 std::optional<ListLabel> ListTable::nextLabel(std::int32_t number, int level) {
   const ListOverride* listOverride = findOverride(number);

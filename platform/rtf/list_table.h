@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/rtf/formats.h"
@@ -77,7 +78,6 @@ class ListTable {
  public:
   void addList(List list);
   void addOverride(ListOverride listOverride);
-  bool empty() const { return lists_.empty(); }
 
   // The label of the next paragraph of list \ls`number` at `level`, which
   // counts it; nullopt when the file defines no such list.
@@ -88,7 +88,6 @@ class ListTable {
 
  private:
   struct Counters {
-    std::int32_t number = 0;
     std::array<std::int32_t, kListLevels> values{};
     std::array<bool, kListLevels> started{};
   };
@@ -96,9 +95,11 @@ class ListTable {
   const ListOverride* findOverride(std::int32_t number) const;
   Counters& countersOf(std::int32_t number);
 
-  std::vector<List> lists_;
-  std::vector<ListOverride> overrides_;
-  std::vector<Counters> counters_;
+  // By \listid and by \ls: a file may hold thousands of lists, and a
+  // search for each paragraph would make reading it quadratic.
+  std::unordered_map<std::int32_t, List> lists_;
+  std::unordered_map<std::int32_t, ListOverride> overrides_;
+  std::unordered_map<std::int32_t, Counters> counters_;
   std::int32_t oldValue_ = 0;
 };
 
