@@ -34,11 +34,16 @@ class FontTable {
   bool operator==(const FontTable&) const = default;
 
  private:
+  const std::size_t* positionOf(std::int32_t number) const;
+
   std::vector<FontEntry> entries_;
-  // Position of each number's entry: a file may define thousands of fonts
-  // and switch between them at every run, and a search each time would
-  // make reading it quadratic.
-  std::unordered_map<std::int32_t, std::size_t> index_;
+  // Where each number's entry is: a file may define thousands of fonts and
+  // switch between them at every run, and a search each time would make
+  // reading it quadratic. Most files number their fonts from 0 up: those
+  // are found in a plain array, one load, the others through a hash.
+  static constexpr std::int32_t kDirect = 1024;
+  std::vector<std::size_t> direct_;  // position + 1; 0 = no such font
+  std::unordered_map<std::int32_t, std::size_t> others_;
 };
 
 }  // namespace platform::rtf
