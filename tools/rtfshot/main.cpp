@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFont>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <cstdio>
 #include <cstdlib>
@@ -25,11 +26,14 @@ int main(int argc, char** argv) {
     return 1;
   }
   const QByteArray bytes = file.readAll();
+  // Loaded apart and then shown, as the viewer does: the view starts at the top.
+  QTextDocument document;
+  platform::LoadRichText(document, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+                         QFont(QStringLiteral("Liberation Sans"), 10));
   QTextEdit edit;
   edit.setReadOnly(true);
   edit.resize(argc > 3 ? std::atoi(argv[3]) : 700, argc > 4 ? std::atoi(argv[4]) : 500);
-  platform::LoadRichText(*edit.document(), std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
-                         QFont(QStringLiteral("Liberation Sans"), 10));
+  edit.setDocument(&document);
   edit.show();
   app.processEvents();
   if (!edit.grab().save(QString::fromLocal8Bit(argv[2]))) {
