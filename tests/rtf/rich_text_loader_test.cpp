@@ -6,6 +6,9 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFragment>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 #include "platform/richtext/rich_text_loader.h"
 
@@ -121,6 +124,23 @@ TEST(RichTextLoaderLists, LabelWithoutHangingIndentTabsToTheNextDefaultStop) {
   ASSERT_FALSE(tabs.isEmpty());
   // The stop at the line's own start is passed over; Word's next default stop is at 2880 twips.
   EXPECT_DOUBLE_EQ(tabs[0].position, (2880 - 2520) / 15.0);
+}
+
+TEST(RichTextLoaderLists, FixtureOfListsSymbolBulletsAndNotes) {
+  std::ifstream in(KORDALEN_LISTS_FIXTURE, std::ios::binary);
+  const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  QTextDocument doc;
+  LoadRichText(doc, bytes, QFont());
+  EXPECT_EQ(doc.toPlainText(), QString::fromUtf8("A numbered list:\n1.\tFirst item\n2.\tSecond item, with a footnote1\n"
+                                                 "2.a.\tA sub-item\n2.b.\tAnother sub-item\n3.\tThird item\n"
+                                                 "A bulleted list in the Symbol font:\n\u2022\tApples\n\u2022\tPears\n"
+                                                 "\u25AA\tConference pears, in Wingdings\n\u2022\tPlums\n"
+                                                 "The end, with a second footnote2."));
+  const QTextBlock sub = doc.findBlockByNumber(3);
+  EXPECT_DOUBLE_EQ(sub.blockFormat().leftMargin(), 1260 / 15.0);
+  EXPECT_DOUBLE_EQ(sub.blockFormat().textIndent(), -540 / 15.0);
+  EXPECT_EQ(FormatOfText(doc, QString::fromUtf8("\u2022\t")).fontFamilies().toStringList().value(0), "Symbol");
+  EXPECT_EQ(FormatOfText(doc, "1").verticalAlignment(), QTextCharFormat::AlignSuperScript);
 }
 
 TEST(RichTextLoaderInput, NonRtfIsPlainTextIn1251) {
