@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang and runs each for a bounded time,
-# all at once (one process a target). Fails if any target reports a crash,
+# all at once (one process a target, or FUZZ_WORKERS of them). Fails if any target reports a crash,
 # an uncaught exception, a sanitizer error, a leak, a timeout or running out
 # of memory; the input that did it is saved under build/fuzz/artifacts/.
 #
