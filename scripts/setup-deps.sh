@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing need.
-# Usage: scripts/setup-deps.sh [run|test|bench]   (test adds the test tools, bench the peers
-# the benchmarks measure against)
+# Usage: scripts/setup-deps.sh [run|test|bench|windows]   (test adds the test tools, bench the peers
+# the benchmarks measure against, windows the cross-build for Windows and Wine to test it)
 set -euo pipefail
 mode=${1:-test}
 
@@ -14,9 +14,15 @@ test_pkgs=(googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdot
 
 bench_pkgs=(unrtf pandoc hyperfine python3)
 
+# The Windows build: the mingw-w64 cross compiler, NSIS for the installer,
+# icoutils for the program's icon, and Wine on a virtual X display to test.
+windows_pkgs=(cmake ninja-build g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 nsis
+              librsvg2-bin icoutils wine wine64 xvfb xauth xdotool x11-utils locales file)
+
 pkgs=("${run_pkgs[@]}")
 [ "$mode" = test ] && pkgs+=("${test_pkgs[@]}")
 [ "$mode" = bench ] && pkgs+=("${test_pkgs[@]}" "${bench_pkgs[@]}")
+[ "$mode" = windows ] && pkgs=("${windows_pkgs[@]}")
 
 missing=()
 for p in "${pkgs[@]}"; do
