@@ -4,7 +4,16 @@
 
 SKIP=77   # CTest's skip code (SKIP_RETURN_CODE)
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
+# On failure the screen is kept as a picture when KORDALEN_FAILURE_SHOTS
+# names a folder: the test's name and the time make the file's name.
+fail() {
+  echo "FAIL: $*" >&2
+  if [ -n "${KORDALEN_FAILURE_SHOTS:-}" ] && [ -n "${DISPLAY:-}" ] && command -v import >/dev/null; then
+    mkdir -p "$KORDALEN_FAILURE_SHOTS"
+    import -window root "$KORDALEN_FAILURE_SHOTS/$(basename "$0" .sh)-$(date +%H%M%S).png" 2>/dev/null || true
+  fi
+  exit 1
+}
 
 # Skips the test when one of the tools it runs is not installed.
 need() {

@@ -2,7 +2,7 @@
 # kordalen.exe under Wine, driven with the keyboard and the mouse like a
 # person would, in a prefix of its own under an English locale:
 #   - start-up makes C:\KORDALN and deletes the scratch file that a run
-#     closed with Alt+F4 left behind, and touches no export file;
+#     closed from the system menu left behind, and touches no export file;
 #   - a keyboard walk through the catalogue leaves in C:\KORDALN\r.rtf each
 #     document it passes, byte for byte as stored, and categories leave
 #     the scratch file alone;
@@ -77,16 +77,16 @@ cp "$recorder" "$drive_c/record_open.exe"
 wine reg add 'HKCR\.rtf' /ve /d KordalenTest.rtf /f >/dev/null
 wine reg add 'HKCR\KordalenTest.rtf\shell\open\command' /ve /d '"C:\record_open.exe" "%1"' /f >/dev/null
 
-# --- First run: the folder is made; Alt+F4 leaves the scratch file -------
+# --- First run: the folder is made; closing leaves the scratch file -----
 [ ! -e "$folder" ] || fail "a new prefix already has C:\\KORDALN"
 start_program
 [ -d "$folder" ] || fail "start-up did not make C:\\KORDALN"
 [ ! -e "$scratch" ] || fail "a scratch file at start-up"
-key Down Right Down
+key Home Right Down
 await "holds 1" "the scratch file does not hold DOC_1"
-key alt+F4
-await_exit Alt+F4
-holds 1 || fail "closing with Alt+F4 did not leave the scratch file"
+menu alt+space c     # Close on the system menu
+await_exit "Close on the system menu"
+holds 1 || fail "closing from the system menu did not leave the scratch file"
 
 # --- Second run: the stale scratch file goes, export files stay ----------
 echo "filled in by the user" > "$folder/Расписка.rtf"
@@ -95,8 +95,9 @@ await '[ ! -e "$scratch" ]' "start-up did not delete the stale scratch file"
 [ "$(cat "$folder/Расписка.rtf")" = "filled in by the user" ] || fail "start-up touched an export file"
 
 # The walk: the first category, its four documents, the second category
-# and its first document.
-key Down
+# and its first document. Home goes to the first category whether or not
+# the tree selected it when it took the focus, as the system's tree does.
+key Home
 sleep 0.3
 [ ! -e "$scratch" ] || fail "a category wrote the scratch file"
 key Right

@@ -49,9 +49,9 @@ win=$(await_window kordalen.exe "Кордален" 60) || fail "the installed pr
 [ -d "$drive_c/KORDALN" ] || fail "the program did not make C:\\KORDALN"
 echo "kept by the user" > "$drive_c/KORDALN/Арбитраж.rtf"
 xdotool windowfocus --sync "$win"
-xdotool key alt+F4
+xdotool key alt+space; sleep 0.3; xdotool key c   # Close on the system menu
 status=0
-timeout 30 tail --pid="$pid" -f /dev/null || fail "the program did not end after Alt+F4"
+timeout 30 tail --pid="$pid" -f /dev/null || fail "the program did not end when closed from the system menu"
 wait "$pid" || status=$?
 [ "$status" -eq 0 ] || fail "the program ended with status $status"
 
