@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing need.
-# Usage: scripts/setup-deps.sh [run|test|bench|windows]   (test adds the test tools, bench the peers
-# the benchmarks measure against, windows the cross-build for Windows and Wine to test it)
+# Usage: scripts/setup-deps.sh [run|test|bench|windows]   (test adds the test tools and the
+# Windows set, bench the peers the benchmarks measure against, windows the
+# mingw-w64 cross-build with Wine to run its tests and NSIS for its installer)
 set -euo pipefail
 mode=${1:-test}
 
@@ -10,19 +11,26 @@ run_pkgs=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools
           librsvg2-bin imagemagick)
 test_pkgs=(googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool
            x11-utils imagemagick librsvg2-bin clang clang-14 libclang-rt-14-dev
-           libreoffice-writer-nogui desktop-file-utils appstream dpkg-dev file)
+           libreoffice-writer-nogui poppler-utils desktop-file-utils appstream dpkg-dev file)
 
 bench_pkgs=(unrtf pandoc hyperfine python3)
 
-# The Windows build: the mingw-w64 cross compiler, NSIS for the installer,
-# icoutils for the program's icon, and Wine on a virtual X display to test.
-windows_pkgs=(cmake ninja-build g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 nsis
-              librsvg2-bin icoutils wine wine64 xvfb xauth xdotool x11-utils locales file)
+# The Windows build: the posix thread model compilers (std::thread and
+# friends), Wine to run the tests and the program, Xvfb and xdotool to drive
+# it headless, the icon tools, NSIS, and GoogleTest's sources to build it
+# with mingw; xprop reads the titles of Wine's windows, localedef makes the
+# English locale the tests run under, file reads the icon's images.
+windows_pkgs=(cmake ninja-build g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
+              wine wine64 nsis xvfb xauth xdotool icoutils imagemagick librsvg2-bin
+              googletest x11-utils locales file)
 
-pkgs=("${run_pkgs[@]}")
-[ "$mode" = test ] && pkgs+=("${test_pkgs[@]}")
-[ "$mode" = bench ] && pkgs+=("${test_pkgs[@]}" "${bench_pkgs[@]}")
-[ "$mode" = windows ] && pkgs=("${windows_pkgs[@]}")
+case "$mode" in
+  run)     pkgs=("${run_pkgs[@]}") ;;
+  test)    pkgs=("${run_pkgs[@]}" "${test_pkgs[@]}" "${windows_pkgs[@]}") ;;
+  bench)   pkgs=("${run_pkgs[@]}" "${test_pkgs[@]}" "${bench_pkgs[@]}") ;;
+  windows) pkgs=("${windows_pkgs[@]}") ;;
+  *) echo "usage: $0 [run|test|bench|windows]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${pkgs[@]}"; do

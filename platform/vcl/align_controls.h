@@ -10,13 +10,6 @@
 
 namespace platform {
 
-struct TRect {
-    int Left = 0, Top = 0, Right = 0, Bottom = 0;
-    int Width() const { return Right - Left; }
-    int Height() const { return Bottom - Top; }
-    friend bool operator==(const TRect&, const TRect&) = default;
-};
-
 struct AlignRequest {
     TAlign align = TAlign::alNone;
     TRect bounds;  // the control's present bounds; its size along the aligned edge is kept

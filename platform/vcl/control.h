@@ -19,17 +19,6 @@ namespace platform {
 
 class TWinControl;
 
-enum class TColor { clBtnFace, clWindow, clWindowText };
-
-// A font by the platform's terms: a face name and a height in pixels,
-// negative for the character height without internal leading.
-struct TFont {
-    AnsiString Name = "MS Sans Serif";
-    int Height = -11;
-    TColor Color = TColor::clWindowText;
-    friend bool operator==(const TFont&, const TFont&) = default;
-};
-
 class TControl : public TComponent {
 public:
     explicit TControl(TComponent* AOwner);

@@ -12,8 +12,6 @@ namespace platform {
 
 class TRichEdit;
 
-enum class TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
-
 // The lines of a control's text.
 class TStrings : public TObject {
 public:

@@ -1,6 +1,9 @@
 #pragma once
-// The small value types the form classes share: window handles, modal
-// results, alignment and bevel kinds, and the event signatures.
+// The small value types the form classes and their widgetsets share:
+// rectangles, colours, fonts, window handles, modal results, alignment and
+// bevel kinds, and the event signatures. Nothing of any toolkit.
+
+#include "platform/core/ansi_string.h"
 
 #include <functional>
 
@@ -19,11 +22,33 @@ constexpr TModalResult mrNone = 0;
 constexpr TModalResult mrOk = 1;
 constexpr TModalResult mrCancel = 2;
 
+// A rectangle by its edges, in pixels at 96 dots per inch; Right and
+// Bottom lie just outside it.
+struct TRect {
+    int Left = 0, Top = 0, Right = 0, Bottom = 0;
+    int Width() const { return Right - Left; }
+    int Height() const { return Bottom - Top; }
+    friend bool operator==(const TRect&, const TRect&) = default;
+};
+
+// The system colours the forms use.
+enum class TColor { clBtnFace, clWindow, clWindowText };
+
+// A font by the platform's terms: a face name and a height in pixels,
+// negative for the character height without internal leading.
+struct TFont {
+    AnsiString Name = "MS Sans Serif";
+    int Height = -11;
+    TColor Color = TColor::clWindowText;
+    friend bool operator==(const TFont&, const TFont&) = default;
+};
+
 enum class TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
 enum class TBevelCut { bvNone, bvLowered, bvRaised };
 enum class TFormBorderStyle { bsSizeable, bsDialog };
 enum class TPosition { poDesigned, poScreenCenter, poDesktopCenter };
 enum class TToolButtonStyle { tbsButton, tbsSeparator };
+enum class TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
 
 // Handlers are closures over the form that owns them.
 using TNotifyEvent = std::function<void(TObject* Sender)>;

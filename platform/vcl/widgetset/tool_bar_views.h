@@ -1,0 +1,40 @@
+#pragma once
+// The views of a toolbar and its buttons. Under Win32 the buttons are parts
+// of one native toolbar control rather than windows of their own; the
+// interface allows both.
+
+#include "platform/vcl/widgetset/control_view.h"
+
+namespace platform::ws {
+
+class ImageList;
+
+struct ToolBarLook {
+    const ImageList* images = nullptr; // the buttons' images; null: none
+    bool showCaptions = false;         // off: the buttons show their images only
+    bool flat = false;                 // off: raised buttons
+    bool showHint = false;             // on: a button's caption is its tool tip
+    bool edgeTop = false;              // an etched line (dark over light) along the top edge
+};
+
+class ToolBarView : public ControlView {
+public:
+    virtual void SetLook(const ToolBarLook& look) = 0;
+    // The size of every button (a separator is as wide as its own bounds).
+    virtual void SetButtonSize(int width, int height) = 0;
+};
+
+// A button or a separator of a toolbar. Made with the toolbar's view as its
+// parent, in the toolbar's order (left to right); its style is fixed when
+// it is made (the class makes the view again if the style changes). The
+// class places the buttons itself: SetBounds gives each its place in the
+// toolbar, a separator its width. Tool buttons never take the focus; a
+// caption not shown still names the button for a screen reader (the class
+// sets the accessible name to it).
+class ToolButtonView : public ControlView {
+public:
+    // The image from the toolbar's list (-1 or an index off the list: none).
+    virtual void SetImageIndex(int index) = 0;
+};
+
+} // namespace platform::ws
