@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Takes the README's screenshot of the Windows build under Wine: the main
+# window with two categories open and a document shown. Wine runs it in a
+# virtual desktop of the window's own size, so that it draws the title bar
+# as Windows does, in a Wine prefix of its own under an English locale.
+# Usage: docs/screenshots/take-windows.sh <kordalen.exe> [about]
+#   with "about", the About box is taken too (windows-about-box.png).
+set -euo pipefail
+exe=$(realpath "$1")
+out=$(cd "$(dirname "$0")" && pwd)
+. "$out/../../tests/wine/common.sh"
+in_xvfb "$@"
+need xdotool import
+
+work=$(mktemp -d)
+trap cleanup EXIT
+english_locale
+new_prefix
+
+# The outer size of the main window at 96 DPI.
+wine explorer /desktop=kordalen,959x704 "$exe" >/dev/null 2>&1 &
+desktop=""
+for _ in $(seq 100); do
+  desktop=$(xdotool search --onlyvisible --class explorer 2>/dev/null | head -1) && [ -n "$desktop" ] && break
+  sleep 0.2
+done
+[ -n "$desktop" ] || fail "no Wine desktop"
+sleep 3
+xdotool windowfocus --sync "$desktop"
+# Open "Арбитраж" and "Брачно-семейные отношения", show the second document.
+xdotool key --delay 200 Home Right Down Down Down Down Down Right Down Up Up
+sleep 1
+import -window "$desktop" "$out/windows-main-window.png"
+if [ "${2:-}" = about ]; then
+  xdotool key --delay 200 alt+h a
+  sleep 1
+  import -window "$desktop" "$work/about.png"
+  # The About box stands centred over the desktop.
+  cp "$work/about.png" "$out/windows-about-box.png"
+  xdotool key Return
+  sleep 0.3
+fi
+xdotool key --delay 200 alt+f e
+sleep 1
