@@ -10,6 +10,7 @@
 #     moves the scratch file to the file named after the selected node's
 #     caption and has the shell open that file, through each row of the
 #     table of scratch file present/absent and export file present/absent;
+#   - Help > About shows the About box, which Enter closes and Esc does not;
 #   - File > Exit (Alt+F, E) deletes the scratch file and ends with 0.
 # The program the shell starts for .rtf files is a recorder registered in
 # the test's prefix, which writes down each path it is asked to open.
@@ -171,6 +172,18 @@ menu alt+t s
 await '[ "$(opened_count)" -eq 5 ]' "Send to Word on a category did not open its export"
 [ "$(last_opened)" = "$(export_path "$category1")" ] || fail "Send to Word on a category opened $(last_opened)"
 cmp -s "$(export_file "$category1")" "$store/DOC_1.rtf" || fail "the category's export file is not DOC_1"
+
+# Help > About: the box comes up over the main window; Esc leaves it open,
+# Enter closes it, and the main window takes the keys again.
+menu alt+h a
+about=$(await_window kordalen "About" 20) || fail "Help > About showed no window titled About"
+xdotool windowfocus --sync "$about"
+key Escape
+sleep 0.3
+[ -n "$(windows_of kordalen | grep -x "$about")" ] || fail "Esc closed the About box"
+key Return
+await '[ -z "$(windows_of kordalen | grep -x "$about")" ]' "Enter did not close the About box"
+xdotool windowfocus --sync "$win"
 
 # File > Exit deletes the scratch file and ends with 0; export files stay.
 key Down
