@@ -1,6 +1,6 @@
 #include "platform/vcl/form.h"
 
-#include "platform/vcl/resources.h"
+#include "platform/sys/resources.h"
 
 #include "platform/vcl/application.h"
 #include "platform/vcl/menus.h"
@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QIcon>
+#include <QPixmap>
 #include <QPointer>
 #include <QScreen>
 
@@ -87,7 +88,12 @@ void TForm::SetMenu(TMainMenu* menu) {
 
 void TForm::SetIconResource(const std::string& resourcePath) {
     iconResource_ = resourcePath;
-    if (QWidget* w = Widget(); w && !iconResource_.empty()) w->setWindowIcon(QIcon(QString::fromStdString(ResourcePath(iconResource_))));
+    if (QWidget* w = Widget(); w && !iconResource_.empty()) {
+        const std::string_view bytes = ResourceData(iconResource_);
+        QPixmap icon;
+        icon.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<uint>(bytes.size()));
+        w->setWindowIcon(QIcon(icon));
+    }
 }
 
 QWidget* TForm::CreateWidget(QWidget* /*parentWidget*/) {

@@ -1,6 +1,6 @@
 #include "platform/vcl/graphics.h"
 
-#include "platform/vcl/resources.h"
+#include "platform/sys/resources.h"
 
 #include <QImage>
 
@@ -24,7 +24,7 @@ void TJPEGImage::LoadFromBytes(const std::string& bytes) {
     SetImage(image);
 }
 
-void TJPEGImage::LoadFromResource(const std::string& name) { LoadFromBytes(ReadResourceData(name)); }
+void TJPEGImage::LoadFromResource(const std::string& name) { LoadFromBytes(std::string(ResourceData(name))); }
 
 void TPicture::SetGraphic(std::shared_ptr<TGraphic> graphic) {
     graphic_ = std::move(graphic);

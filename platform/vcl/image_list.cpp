@@ -1,6 +1,6 @@
 #include "platform/vcl/image_list.h"
 
-#include "platform/vcl/resources.h"
+#include "platform/sys/resources.h"
 
 #include <QImage>
 #include <QPixmap>
@@ -11,7 +11,7 @@ TImageList::TImageList(TComponent* AOwner) : TComponent(AOwner) {}
 TImageList::~TImageList() = default;
 
 void TImageList::AddFromResource(const std::string& name) {
-    const std::string bytes = ReadResourceData(name);
+    const std::string_view bytes = ResourceData(name);
     QImage image;
     image.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size()));
     if (!image.isNull() && image.size() != QSize(width_, height_))

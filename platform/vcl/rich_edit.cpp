@@ -1,8 +1,7 @@
 #include "platform/vcl/rich_edit.h"
 
-#include "platform/core/exception.h"
-#include "platform/core/native_path.h"
 #include "platform/richtext/rich_text_loader.h"
+#include "platform/sys/files.h"
 #include "platform/vcl/qt/fonts.h"
 
 #include <QTextBlock>
@@ -10,41 +9,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 namespace platform {
-namespace {
-
-// The whole file, or nothing: EReadError when a read fails part way.
-std::string readWholeFile(int fd) {
-    std::string bytes;
-    char buffer[64 * 1024];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n == 0) return bytes;
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            throw EReadError("Failed to Load Stream");
-        }
-        bytes.append(buffer, static_cast<std::size_t>(n));
-    }
-}
-
-class FileCloser {
-public:
-    explicit FileCloser(int fd) : fd_(fd) {}
-    ~FileCloser() { ::close(fd_); }
-    FileCloser(const FileCloser&) = delete;
-    FileCloser& operator=(const FileCloser&) = delete;
-
-private:
-    int fd_;
-};
-
-} // namespace
 
 void TRichEditStrings::Clear() { owner_.Document().clear(); }
 
@@ -77,17 +42,7 @@ AnsiString TRichEditStrings::Text() const {
 }
 
 void TRichEditStrings::LoadFromFile(const AnsiString& fileName) {
-    const std::string path = NativePath(fileName);
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) throw EFOpenError("Cannot open file " + path);
-    std::string bytes;
-    {
-        FileCloser closer(fd);
-        // A folder opens here but is no file to read, as on Windows.
-        struct stat info {};
-        if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) throw EFOpenError("Cannot open file " + path);
-        bytes = readWholeFile(fd);
-    }
+    const std::string bytes = ReadWholeFile(fileName);
     // Read into a new document and show it only once it is complete, so a
     // failure leaves the viewer as it was.
     auto document = std::make_unique<QTextDocument>();
