@@ -1,4 +1,4 @@
-﻿; The installer of the Windows build: puts kordalen.exe into Program Files,
+; The installer of the Windows build: puts kordalen.exe into Program Files,
 ; adds a Start-menu entry, and writes an uninstaller with its entry in
 ; "Apps and features". It registers no file types and leaves C:\KORDALN,
 ; which holds the user's exported documents, alone. /S installs silently,
@@ -50,7 +50,9 @@ VIAddVersionKey /LANG=1049 "LegalCopyright" "© ${PUBLISHER}"
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
 !define MUI_ABORTWARNING
-!define MUI_FINISHPAGE_RUN "$INSTDIR\kordalen.exe"
+; No "Run Кордален" box on the last page: started from the installer, the
+; program would run with the installer's administrator rights and make
+; C:\KORDALN as the administrator's.
 
 !insertmacro MUI_PAGE_WELCOME
 !insertmacro MUI_PAGE_DIRECTORY
