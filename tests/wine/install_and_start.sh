@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The installer under Wine: /S installs without a question into Program
 # Files, with the Start-menu entry, the uninstaller and its entry in the
-# system's list of programs, and no file type; the installed program starts
-# and shows its window; the uninstaller, silent too, takes all of it away
-# again and leaves the user's documents in C:\KORDALN.
+# system's list of programs, and registers no file type; it installs over
+# itself too. The installed program starts and shows its window. The
+# uninstaller, silent too, takes all of it away again and leaves the
+# user's documents in C:\KORDALN.
 # Usage: install_and_start.sh KORDALEN_SETUP_EXE KORDALEN_EXE
 set -euo pipefail
 . "$(dirname "$0")/common.sh"
@@ -21,8 +22,14 @@ new_prefix
 program_dir="$drive_c/Program Files/Кордален"
 shortcut="$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Кордален.lnk"
 uninstall_key='[Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Kordalen]'
-registry_keys() { cat "$WINEPREFIX"/system.reg "$WINEPREFIX"/user.reg | grep '^\[' | sed 's/ [0-9]*$//' | sort; }
-registry_keys > "$work/keys.before"
+# The file types, classes and verbs of the prefix: HKCR and the users'
+# classes, as Wine keeps them on disk, without the times of change.
+registry_classes() {
+  cat "$WINEPREFIX"/system.reg "$WINEPREFIX"/user.reg |
+    awk '/^\[/ { inside = ($0 ~ /^\[Software\\\\Classes/) } inside && !/^#time/' |
+    sed 's/^\(\[.*\]\) [0-9]*$/\1/'
+}
+registry_classes > "$work/classes.before"
 
 # --- Silent install ------------------------------------------------------
 timeout 120 wine "$setup" /S || fail "the installer ended with status $?"
@@ -37,11 +44,17 @@ for value in DisplayName DisplayVersion Publisher UninstallString QuietUninstall
   grep -q "^\"$value\"=" "$work/entry" || fail "the uninstall entry has no $value"
 done
 grep -q 'uninstall.exe' "$work/entry" || fail "the uninstall entry does not name the uninstaller"
-# Nothing but the uninstall entry (and what Wine keeps for itself) is new:
-# no file type, no class, no verb.
-registry_keys > "$work/keys.after"
-new_keys=$(comm -13 "$work/keys.before" "$work/keys.after")
-! grep -qi 'Classes' <<<"$new_keys" || fail "the installer registered classes or file types: $new_keys"
+# No file type, class or verb is registered or changed.
+registry_classes > "$work/classes.after"
+diff "$work/classes.before" "$work/classes.after" > "$work/classes.diff" \
+  || fail "the installer changed file types or classes: $(head -20 "$work/classes.diff")"
+
+# Installing again over the installed program, as an update does, works
+# silently too and leaves one entry.
+timeout 120 wine "$setup" /S || fail "installing again ended with status $?"
+wineserver -w
+cmp -s "$program_dir/kordalen.exe" "$built_exe" || fail "installing again lost kordalen.exe"
+[ "$(grep -cF "$uninstall_key" "$WINEPREFIX/system.reg")" -eq 1 ] || fail "installing again made a second entry"
 
 # --- The installed program starts ----------------------------------------
 wine "C:\\Program Files\\Кордален\\kordalen.exe" & pid=$!
