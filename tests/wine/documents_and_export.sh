@@ -7,9 +7,12 @@
 #     document it passes, byte for byte as stored, and categories leave
 #     the scratch file alone;
 #   - Send to Word, from the menu (Alt+T, S) and from the toolbar button,
-#     moves the scratch file to the file named after the selected node's
-#     caption and has the shell open that file, through each row of the
-#     table of scratch file present/absent and export file present/absent;
+#     hands on the selected document as the file named after its caption
+#     and has the shell open that file, through each row of the table of
+#     scratch file present/absent and export file present/absent: the
+#     scratch file moves when no export file is there, a file that is there
+#     opens as it is, and with neither the document comes anew from the
+#     store; on a category the program says so and hands nothing on;
 #   - Help > About shows the About box, which Enter closes and Esc does not;
 #   - File > Exit (Alt+F, E) deletes the scratch file and ends with 0.
 # The program the shell starts for .rtf files is a recorder registered in
@@ -59,6 +62,17 @@ toolbar_send_to_word() {
   local menu_bar_height=${KORDALEN_MENU_BAR_HEIGHT:-20}
   xdotool mousemove --window "$win" $(( 8 + 39 / 2 )) $(( menu_bar_height + 2 + 38 / 2 )) click 1
   sleep 0.25
+}
+# A window of the program besides the main one (a message box), waited for.
+await_other_window() {
+  local w
+  for _ in $(seq $(( $1 * 5 ))); do
+    for w in $(windows_of kordalen); do
+      [ "$w" != "$win" ] && { echo "$w"; return 0; }
+    done
+    sleep 0.2
+  done
+  return 1
 }
 start_program() {
   wine "$exe" & pid=$!
@@ -153,25 +167,33 @@ await '[ "$(opened_count)" -eq 4 ]' "the toolbar button did not have the shell o
 cmp -s "$(export_file "$caption6")" "$store/DOC_6.rtf" || fail "the toolbar's export file is not DOC_6"
 [ ! -e "$scratch" ] || fail "the toolbar button did not move the scratch file"
 
-# Both absent: the first category, which has no export file yet, with no
-# scratch file. Nothing is made, nothing opens, no message comes up.
-category1=$(caption_of_category 1)
-key Home
+# Neither file: the user has removed the export file, and the scratch file
+# went with the last export. The selected document goes out anew from the
+# store, and the shell opens it.
+rm "$(export_file "$caption6")"
 menu alt+t s
-sleep 1.5
-[ ! -e "$(export_file "$category1")" ] || fail "Send to Word with no scratch file made $category1.rtf"
-[ ! -e "$scratch" ] || fail "Send to Word with no scratch file made one"
-[ "$(opened_count)" -eq 4 ] || fail "the shell opened a file that does not exist: $(last_opened)"
+await '[ "$(opened_count)" -eq 5 ]' "Send to Word with neither file did not open the export"
+[ "$(last_opened)" = "$(export_path "$caption6")" ] || fail "Send to Word with neither file opened $(last_opened)"
+cmp -s "$(export_file "$caption6")" "$store/DOC_6.rtf" || fail "with neither file, the export is not DOC_6"
+[ ! -e "$scratch" ] || fail "with neither file, a scratch file was left"
 only_main_window "Send to Word with neither file"
 
-# A category's caption names the document last extracted.
+# A category is no document: the program says so, and nothing is moved,
+# made or opened.
+category1=$(caption_of_category 1)
+key Home
 key Down
 await "holds 1" "the scratch file does not hold DOC_1"
 key Up
 menu alt+t s
-await '[ "$(opened_count)" -eq 5 ]' "Send to Word on a category did not open its export"
-[ "$(last_opened)" = "$(export_path "$category1")" ] || fail "Send to Word on a category opened $(last_opened)"
-cmp -s "$(export_file "$category1")" "$store/DOC_1.rtf" || fail "the category's export file is not DOC_1"
+box=$(await_other_window 10) || fail "Send to Word on a category said nothing"
+xdotool windowfocus --sync "$box"
+key Return
+await '[ -z "$(windows_of kordalen | grep -x "$box")" ]' "Enter did not close the message"
+xdotool windowfocus --sync "$win"
+[ ! -e "$(export_file "$category1")" ] || fail "Send to Word on a category made $category1.rtf"
+holds 1 || fail "Send to Word on a category moved the scratch file"
+[ "$(opened_count)" -eq 5 ] || fail "Send to Word on a category opened $(last_opened)"
 
 # Help > About: the box comes up over the main window; Esc leaves it open,
 # Enter closes it, and the main window takes the keys again.
