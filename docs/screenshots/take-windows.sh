@@ -3,7 +3,7 @@
 # window with two categories open and a document shown. Wine runs it in a
 # virtual desktop of the window's own size, so that it draws the title bar
 # as Windows does, in a Wine prefix of its own under an English locale.
-# Usage: docs/screenshots/take-windows.sh <kordalen.exe> [about]
+# Usage: docs/screenshots/take-windows.sh build/windows/kordalen.exe [about]
 #   with "about", the About box is taken too (windows-about-box.png).
 set -euo pipefail
 exe=$(realpath "$1")
@@ -16,6 +16,10 @@ work=$(mktemp -d)
 trap cleanup EXIT
 english_locale
 new_prefix
+# Wine's own fonts (Debian's fonts-wine), where Windows has its own: "MS Sans
+# Serif", Tahoma, and Marlett for the glyphs of the caption buttons. This
+# Wine build does not look for them in its data folder by itself.
+cp /usr/share/wine/fonts/*.ttf "$drive_c/windows/Fonts/" 2>/dev/null || true
 
 # The outer size of the main window at 96 DPI.
 wine explorer /desktop=kordalen,959x704 "$exe" >/dev/null 2>&1 &
@@ -27,7 +31,7 @@ done
 [ -n "$desktop" ] || fail "no Wine desktop"
 sleep 3
 xdotool windowfocus --sync "$desktop"
-# Open "Арбитраж" and "Брачно-семейные отношения", show the second document.
+# Open "Арбитраж" and "Брачно-семейные отношения", show the fourth document.
 xdotool key --delay 200 Home Right Down Down Down Down Down Right Down Up Up
 sleep 1
 import -window "$desktop" "$out/windows-main-window.png"
