@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing need.
-# Usage: scripts/setup-deps.sh [run|test|bench]   (test adds the test tools, bench the peers
-# the benchmarks measure against)
+# Usage: scripts/setup-deps.sh [run|test|bench|windows]   (test adds the test tools and the
+# Windows set, bench the peers the benchmarks measure against, windows the
+# mingw-w64 cross-build with Wine to run its tests and NSIS for its installer)
 set -euo pipefail
 mode=${1:-test}
 
@@ -14,9 +15,21 @@ test_pkgs=(googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdot
 
 bench_pkgs=(unrtf pandoc hyperfine python3)
 
-pkgs=("${run_pkgs[@]}")
-[ "$mode" = test ] && pkgs+=("${test_pkgs[@]}")
-[ "$mode" = bench ] && pkgs+=("${test_pkgs[@]}" "${bench_pkgs[@]}")
+# The Windows build: the posix thread model compilers (std::thread and
+# friends), Wine to run the tests and the program, Xvfb and xdotool to drive
+# it headless, the icon tools, NSIS, and GoogleTest's sources to build it
+# with mingw.
+windows_pkgs=(cmake ninja-build g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
+              wine wine64 nsis xvfb xauth xdotool icoutils imagemagick librsvg2-bin
+              googletest)
+
+case "$mode" in
+  run)     pkgs=("${run_pkgs[@]}") ;;
+  test)    pkgs=("${run_pkgs[@]}" "${test_pkgs[@]}" "${windows_pkgs[@]}") ;;
+  bench)   pkgs=("${run_pkgs[@]}" "${test_pkgs[@]}" "${bench_pkgs[@]}") ;;
+  windows) pkgs=("${windows_pkgs[@]}") ;;
+  *) echo "usage: $0 [run|test|bench|windows]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${pkgs[@]}"; do
