@@ -1,0 +1,159 @@
+#include "platform/vcl/win32/form_window.h"
+
+#include "platform/vcl/win32/dpi.h"
+#include "platform/vcl/win32/menu_bar.h"
+
+namespace platform::win32 {
+namespace {
+
+const wchar_t kFormClass[] = L"KordalenForm";
+
+} // namespace
+
+bool IsFormWindow(HWND hwnd) { return dynamic_cast<FormWindow*>(Window::Of(hwnd)) != nullptr; }
+
+DWORD FormWindow::style() const {
+    if (dialog_) return WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+    return WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
+}
+
+// Controls inside panels and pages are in the Tab order too.
+DWORD FormWindow::exStyle() const {
+    if (dialog_) return WS_EX_DLGMODALFRAME | WS_EX_WINDOWEDGE | WS_EX_CONTROLPARENT;
+    return WS_EX_WINDOWEDGE | WS_EX_CONTROLPARENT | WS_EX_APPWINDOW;
+}
+
+FormWindow::FormWindow(bool dialog, HWND owner, Events events) : dialog_(dialog), events_(std::move(events)) {
+    CreateOwn(kFormClass, style(), exStyle(), owner, RECT{0, 0, 0, 0},
+              CS_DBLCLKS);
+    // A dialog frame has no system-menu icon of its own.
+    if (dialog_) ::SendMessageW(Hwnd(), WM_SETICON, ICON_SMALL, 0);
+}
+
+FormWindow::~FormWindow() {
+    if (big_) ::DestroyIcon(big_);
+    if (small_) ::DestroyIcon(small_);
+}
+
+void FormWindow::SetCaption(const std::wstring& caption) { ::SetWindowTextW(Hwnd(), caption.c_str()); }
+
+void FormWindow::SetClientSize(int width, int height) {
+    HWND hwnd = Hwnd();
+    RECT r{0, 0, width, height};
+    ::AdjustWindowRectExForDpi(&r, style(), ::GetMenu(hwnd) != nullptr, exStyle(), static_cast<UINT>(DpiOf(hwnd)));
+    ::SetWindowPos(hwnd, nullptr, 0, 0, r.right - r.left, r.bottom - r.top, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    // A menu bar that wraps onto a second line takes more than the
+    // frame's reckoning; the window grows by what is missing.
+    const SIZE got = ClientSize();
+    if (got.cy != height && got.cx == width) {
+        RECT w;
+        ::GetWindowRect(hwnd, &w);
+        ::SetWindowPos(hwnd, nullptr, 0, 0, w.right - w.left, w.bottom - w.top + (height - got.cy),
+                       SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+}
+
+SIZE FormWindow::ClientSize() const {
+    RECT r{};
+    ::GetClientRect(Hwnd(), &r);
+    return {r.right - r.left, r.bottom - r.top};
+}
+
+void FormWindow::SetMenuBar(HMENU menu) {
+    const SIZE client = ClientSize();
+    HMENU old = ::GetMenu(Hwnd());
+    ::SetMenu(Hwnd(), menu);
+    if (old) ::DestroyMenu(old);
+    SetClientSize(client.cx, client.cy);
+}
+
+void FormWindow::SetIcons(HICON big, HICON small) {
+    ::SendMessageW(Hwnd(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(big));
+    ::SendMessageW(Hwnd(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small));
+    if (big_) ::DestroyIcon(big_);
+    if (small_) ::DestroyIcon(small_);
+    big_ = big;
+    small_ = small;
+}
+
+void FormWindow::CentreOnWorkArea() {
+    HWND hwnd = Hwnd();
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    ::GetMonitorInfoW(::MonitorFromWindow(hwnd, MONITOR_DEFAULTTOPRIMARY), &monitor);
+    RECT w;
+    ::GetWindowRect(hwnd, &w);
+    const RECT& area = monitor.rcWork;
+    const int x = area.left + ((area.right - area.left) - (w.right - w.left)) / 2;
+    const int y = area.top + ((area.bottom - area.top) - (w.bottom - w.top)) / 2;
+    ::SetWindowPos(hwnd, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void FormWindow::Show(HWND focus) {
+    HWND hwnd = Hwnd();
+    lastFocus_ = focus;
+    ::ShowWindow(hwnd, SW_SHOWNORMAL);
+    ::SetForegroundWindow(hwnd);
+    ::SetActiveWindow(hwnd);
+    if (focus) ::SetFocus(focus);
+    ::UpdateWindow(hwnd);
+}
+
+void FormWindow::Hide() { ::ShowWindow(Hwnd(), SW_HIDE); }
+
+LRESULT FormWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_CLOSE:
+        // The form decides whether and how the window goes.
+        if (events_.closeRequested) events_.closeRequested();
+        return 0;
+    case WM_ACTIVATE:
+        if (LOWORD(wParam) == WA_INACTIVE) {
+            HWND focus = ::GetFocus();
+            if (focus && ::IsChild(Hwnd(), focus)) lastFocus_ = focus;
+        } else if (lastFocus_ && ::IsWindow(lastFocus_) && ::IsChild(Hwnd(), lastFocus_)) {
+            ::SetFocus(lastFocus_);
+            return 0;
+        }
+        break;
+    case WM_SETFOCUS:
+        if (lastFocus_ && ::IsWindow(lastFocus_) && ::IsChild(Hwnd(), lastFocus_)) {
+            ::SetFocus(lastFocus_);
+            return 0;
+        }
+        break;
+    case WM_COMMAND:
+        // A menu's command; the dialog manager's IDOK and IDCANCEL (Enter
+        // with no default button, Esc) and accelerators are no commands here.
+        if (lParam == 0 && HIWORD(wParam) == 0 && LOWORD(wParam) >= 0x4000) {
+            if (events_.menuCommand) events_.menuCommand(LOWORD(wParam));
+            return 0;
+        }
+        if (lParam == 0) return 0;
+        break;
+    case DM_GETDEFID: {
+        const int id = events_.defaultButtonId ? events_.defaultButtonId() : 0;
+        return id ? MAKELRESULT(id, DC_HASDEFID) : 0;
+    }
+    case WM_SIZE:
+        if (wParam != SIZE_MINIMIZED && events_.clientResized) events_.clientResized(LOWORD(lParam), HIWORD(lParam));
+        return 0;
+    case WM_DPICHANGED: {
+        const auto* suggested = reinterpret_cast<const RECT*>(lParam);
+        ::SetWindowPos(Hwnd(), nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
+                       suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
+        if (events_.dpiChanged) events_.dpiChanged(LOWORD(wParam));
+        return 0;
+    }
+    case WM_ERASEBKGND: {
+        RECT r;
+        ::GetClientRect(Hwnd(), &r);
+        ::FillRect(reinterpret_cast<HDC>(wParam), &r, ::GetSysColorBrush(background_));
+        return 1;
+    }
+    default: break;
+    }
+    return Window::HandleMessage(message, wParam, lParam);
+}
+
+} // namespace platform::win32

@@ -1,0 +1,109 @@
+#include "platform/vcl/win32/message_loop.h"
+
+#include "platform/vcl/win32/window.h"
+
+#include <deque>
+#include <vector>
+
+namespace platform::win32 {
+namespace {
+
+constexpr UINT kRunPosted = WM_APP + 1;
+
+FormTest formTest = nullptr;
+
+// A message-only window that runs posted actions.
+class Invoker : public Window {
+public:
+    Invoker() { CreateOwn(L"KordalenInvoker", 0, 0, HWND_MESSAGE, RECT{0, 0, 0, 0}, 0); }
+
+    void post(std::function<void()> action) {
+        actions_.push_back(std::move(action));
+        ::PostMessageW(Hwnd(), kRunPosted, 0, 0);
+    }
+    void wake() { ::PostMessageW(Hwnd(), WM_NULL, 0, 0); }
+
+protected:
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message != kRunPosted) return Window::HandleMessage(message, wParam, lParam);
+        // One action a message, so an action that runs a loop of its own
+        // (a modal form) lets the next one run inside it.
+        if (actions_.empty()) return 0;
+        auto action = std::move(actions_.front());
+        actions_.pop_front();
+        Dispatch(action);
+        return 0;
+    }
+
+private:
+    std::deque<std::function<void()>> actions_;
+};
+
+Invoker& invoker() {
+    static Invoker* i = new Invoker; // lives as long as the program's thread
+    return *i;
+}
+
+void dispatchOne(MSG& msg) {
+    if (msg.hwnd && formTest) {
+        HWND root = ::GetAncestor(msg.hwnd, GA_ROOT);
+        if (root && formTest(root) && ::IsDialogMessageW(root, &msg)) return;
+    }
+    ::TranslateMessage(&msg);
+    ::DispatchMessageW(&msg);
+}
+
+} // namespace
+
+void SetFormTest(FormTest test) { formTest = test; }
+
+void RunUntil(const std::function<bool()>& done) {
+    invoker(); // before the first wait, so posted actions have a window
+    MSG msg;
+    while (!done()) {
+        const BOOL got = ::GetMessageW(&msg, nullptr, 0, 0);
+        if (got == 0) {
+            ::PostQuitMessage(static_cast<int>(msg.wParam));
+            return;
+        }
+        if (got < 0) return;
+        dispatchOne(msg);
+    }
+}
+
+bool ProcessWaiting() {
+    invoker();
+    MSG msg;
+    while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        if (msg.message == WM_QUIT) return false;
+        dispatchOne(msg);
+    }
+    return true;
+}
+
+void RunModal(HWND modalWindow, const std::function<bool()>& done) {
+    struct Collect {
+        HWND modal;
+        std::vector<HWND> windows;
+    } collect{modalWindow, {}};
+    ::EnumThreadWindows(
+        ::GetCurrentThreadId(),
+        [](HWND hwnd, LPARAM data) -> BOOL {
+            auto* c = reinterpret_cast<Collect*>(data);
+            if (hwnd != c->modal && ::IsWindowVisible(hwnd) && ::IsWindowEnabled(hwnd)) c->windows.push_back(hwnd);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&collect));
+    for (HWND hwnd : collect.windows) ::EnableWindow(hwnd, FALSE);
+    RunUntil(done);
+    // Enabled again before the modal window goes, so the system hands the
+    // activation back to them and not to another program.
+    for (HWND hwnd : collect.windows)
+        if (::IsWindow(hwnd)) ::EnableWindow(hwnd, TRUE);
+}
+
+void PostToLoop(std::function<void()> action) { invoker().post(std::move(action)); }
+
+void WakeLoop() { invoker().wake(); }
+
+} // namespace platform::win32
