@@ -5,7 +5,7 @@
 // back from a window is scaled down again, so the controls keep their
 // designed values whatever the screen.
 
-#include <windows.h>
+#include "platform/vcl/win32/native.h"
 
 namespace platform::win32 {
 

@@ -2,7 +2,7 @@
 // The forms' font as a GDI font. Every control of a form is given the
 // form's font (WM_SETFONT), as the class library's controls inherit it.
 
-#include <windows.h>
+#include "platform/vcl/win32/native.h"
 
 #include <string>
 

@@ -1,7 +1,6 @@
 #include "platform/vcl/win32/form_window.h"
 
 #include "platform/vcl/win32/dpi.h"
-#include "platform/vcl/win32/menu_bar.h"
 
 namespace platform::win32 {
 namespace {
@@ -23,11 +22,39 @@ DWORD FormWindow::exStyle() const {
     return WS_EX_WINDOWEDGE | WS_EX_CONTROLPARENT | WS_EX_APPWINDOW;
 }
 
-FormWindow::FormWindow(bool dialog, HWND owner, Events events) : dialog_(dialog), events_(std::move(events)) {
-    CreateOwn(kFormClass, style(), exStyle(), owner, RECT{0, 0, 0, 0},
-              CS_DBLCLKS);
-    // A dialog frame has no system-menu icon of its own.
-    if (dialog_) ::SendMessageW(Hwnd(), WM_SETICON, ICON_SMALL, 0);
+FormWindow::FormWindow(Events events) : events_(std::move(events)) {
+    CreateOwn(kFormClass, style(), exStyle(), nullptr, RECT{0, 0, 0, 0}, CS_DBLCLKS);
+}
+
+void FormWindow::SetDialog(bool dialog) {
+    if (dialog == dialog_) return;
+    const SIZE client = ClientSize();
+    dialog_ = dialog;
+    HWND hwnd = Hwnd();
+    const LONG_PTR visible = ::GetWindowLongPtrW(hwnd, GWL_STYLE) & WS_VISIBLE;
+    ::SetWindowLongPtrW(hwnd, GWL_STYLE, static_cast<LONG_PTR>(style()) | visible);
+    ::SetWindowLongPtrW(hwnd, GWL_EXSTYLE, static_cast<LONG_PTR>(exStyle()));
+    ::SetWindowPos(hwnd, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    SetClientSize(client.cx, client.cy);
+}
+
+// The documented way to change a top-level window's owner.
+void FormWindow::SetOwner(HWND owner) { ::SetWindowLongPtrW(Hwnd(), GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owner)); }
+
+bool FormWindow::MoveFocus(bool backwards) {
+    std::vector<HWND> usable;
+    for (HWND hwnd : tabChain_)
+        if (::IsWindow(hwnd) && ::IsWindowVisible(hwnd) && ::IsWindowEnabled(hwnd)) usable.push_back(hwnd);
+    if (usable.empty()) return false;
+    HWND focus = ::GetFocus();
+    std::size_t at = usable.size();
+    for (std::size_t i = 0; i < usable.size(); ++i)
+        if (usable[i] == focus || ::IsChild(usable[i], focus)) at = i;
+    std::size_t next;
+    if (at == usable.size()) next = backwards ? usable.size() - 1 : 0;
+    else next = backwards ? (at + usable.size() - 1) % usable.size() : (at + 1) % usable.size();
+    ::SetFocus(usable[next]);
+    return true;
 }
 
 FormWindow::~FormWindow() {
@@ -89,13 +116,12 @@ void FormWindow::CentreOnWorkArea() {
     ::SetWindowPos(hwnd, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void FormWindow::Show(HWND focus) {
+void FormWindow::Show() {
     HWND hwnd = Hwnd();
-    lastFocus_ = focus;
     ::ShowWindow(hwnd, SW_SHOWNORMAL);
     ::SetForegroundWindow(hwnd);
     ::SetActiveWindow(hwnd);
-    if (focus) ::SetFocus(focus);
+    if (lastFocus_ && ::IsWindow(lastFocus_) && ::IsChild(hwnd, lastFocus_)) ::SetFocus(lastFocus_);
     ::UpdateWindow(hwnd);
 }
 
@@ -123,18 +149,20 @@ LRESULT FormWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         }
         break;
     case WM_COMMAND:
-        // A menu's command; the dialog manager's IDOK and IDCANCEL (Enter
-        // with no default button, Esc) and accelerators are no commands here.
-        if (lParam == 0 && HIWORD(wParam) == 0 && LOWORD(wParam) >= 0x4000) {
-            if (events_.menuCommand) events_.menuCommand(LOWORD(wParam));
+        if (lParam == 0 && HIWORD(wParam) == 0) {
+            // A menu's command.
+            if (LOWORD(wParam) >= 0x4000) {
+                if (events_.menuCommand) events_.menuCommand(LOWORD(wParam));
+                return 0;
+            }
+            // The dialog manager's IDOK: Enter that no control used (the
+            // form asks no default button of the dialog manager, it presses
+            // its own). Its IDCANCEL (Esc) is no command here.
+            if (LOWORD(wParam) == 1 && events_.enterPressed) events_.enterPressed();
             return 0;
         }
-        if (lParam == 0) return 0;
         break;
-    case DM_GETDEFID: {
-        const int id = events_.defaultButtonId ? events_.defaultButtonId() : 0;
-        return id ? MAKELRESULT(id, DC_HASDEFID) : 0;
-    }
+    case DM_GETDEFID: return 0;
     case WM_SIZE:
         if (wParam != SIZE_MINIMIZED && events_.clientResized) events_.clientResized(LOWORD(lParam), HIWORD(lParam));
         return 0;

@@ -13,5 +13,7 @@ namespace platform::win32 {
 // Each picture is scaled to the list's size. The caller destroys the list
 // (ImageList_Destroy).
 HIMAGELIST CreateImageList(int width, int height, const std::vector<Pixels>& pictures);
+// Adds a picture as the list's last image, scaled to the list's size.
+void AddToImageList(HIMAGELIST list, const Pixels& picture);
 
 } // namespace platform::win32

@@ -3,7 +3,7 @@
 // come with their '&' mnemonics already marked; each item that has no
 // submenu gets a command identifier, which WM_COMMAND carries back.
 
-#include <windows.h>
+#include "platform/vcl/win32/native.h"
 
 #include <string>
 #include <vector>

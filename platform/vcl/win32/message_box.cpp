@@ -2,7 +2,7 @@
 
 #include "platform/vcl/win32/wide_text.h"
 
-#include <windows.h>
+#include "platform/vcl/win32/native.h"
 
 namespace platform::win32 {
 

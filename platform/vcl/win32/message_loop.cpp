@@ -1,5 +1,6 @@
 #include "platform/vcl/win32/message_loop.h"
 
+#include "platform/vcl/win32/form_window.h"
 #include "platform/vcl/win32/window.h"
 
 #include <deque>
@@ -9,8 +10,6 @@ namespace platform::win32 {
 namespace {
 
 constexpr UINT kRunPosted = WM_APP + 1;
-
-FormTest formTest = nullptr;
 
 // A message-only window that runs posted actions.
 class Invoker : public Window {
@@ -31,7 +30,7 @@ protected:
         if (actions_.empty()) return 0;
         auto action = std::move(actions_.front());
         actions_.pop_front();
-        Dispatch(action);
+        RunGuarded(action);
         return 0;
     }
 
@@ -44,18 +43,21 @@ Invoker& invoker() {
     return *i;
 }
 
+bool keyDown(SHORT state) { return (state & 0x8000) != 0; }
+
 void dispatchOne(MSG& msg) {
-    if (msg.hwnd && formTest) {
-        HWND root = ::GetAncestor(msg.hwnd, GA_ROOT);
-        if (root && formTest(root) && ::IsDialogMessageW(root, &msg)) return;
+    HWND root = msg.hwnd ? ::GetAncestor(msg.hwnd, GA_ROOT) : nullptr;
+    if (auto* form = dynamic_cast<FormWindow*>(Window::Of(root))) {
+        if (msg.message == WM_KEYDOWN && msg.wParam == VK_TAB && !keyDown(::GetKeyState(VK_CONTROL)) &&
+            !keyDown(::GetKeyState(VK_MENU)) && form->MoveFocus(keyDown(::GetKeyState(VK_SHIFT))))
+            return;
+        if (::IsDialogMessageW(root, &msg)) return;
     }
     ::TranslateMessage(&msg);
     ::DispatchMessageW(&msg);
 }
 
 } // namespace
-
-void SetFormTest(FormTest test) { formTest = test; }
 
 void RunUntil(const std::function<bool()>& done) {
     invoker(); // before the first wait, so posted actions have a window
@@ -81,7 +83,7 @@ bool ProcessWaiting() {
     return true;
 }
 
-void RunModal(HWND modalWindow, const std::function<bool()>& done) {
+std::vector<HWND> DisableOtherWindows(HWND modalWindow) {
     struct Collect {
         HWND modal;
         std::vector<HWND> windows;
@@ -95,10 +97,11 @@ void RunModal(HWND modalWindow, const std::function<bool()>& done) {
         },
         reinterpret_cast<LPARAM>(&collect));
     for (HWND hwnd : collect.windows) ::EnableWindow(hwnd, FALSE);
-    RunUntil(done);
-    // Enabled again before the modal window goes, so the system hands the
-    // activation back to them and not to another program.
-    for (HWND hwnd : collect.windows)
+    return collect.windows;
+}
+
+void EnableWindows(const std::vector<HWND>& windows) {
+    for (HWND hwnd : windows)
         if (::IsWindow(hwnd)) ::EnableWindow(hwnd, TRUE);
 }
 

@@ -1,13 +1,15 @@
 #pragma once
 // The message loop, as the program's one thread runs it: the application's
 // loop, a form's modal loop nested in it, and the turns of the loop that
-// tests take. Keyboard navigation between the controls of a form (Tab,
-// Enter on the default button, the arrow keys) is the dialog manager's:
-// each message passes IsDialogMessage for its top-level window first.
+// tests take. Keyboard navigation in a form: Tab and Shift+Tab move along
+// the form's own Tab chain; the rest (Enter, Esc, Space on a button) is
+// the dialog manager's, which each message for a form passes first
+// (IsDialogMessage).
 
-#include <windows.h>
+#include "platform/vcl/win32/native.h"
 
 #include <functional>
+#include <vector>
 
 namespace platform::win32 {
 
@@ -19,9 +21,10 @@ void RunUntil(const std::function<bool()>& done);
 // came.
 bool ProcessWaiting();
 
-// A modal loop for the window: every other visible window of the program
-// takes no input until done() answers true, then all get it back.
-void RunModal(HWND modalWindow, const std::function<bool()>& done);
+// Disables every visible, enabled top-level window of the program but
+// one, for a modal showing of that one; the windows disabled.
+std::vector<HWND> DisableOtherWindows(HWND modalWindow);
+void EnableWindows(const std::vector<HWND>& windows);
 
 // Runs action from the message loop when it next turns, whichever loop that
 // is (a modal loop started in between, a message box's).
@@ -29,10 +32,5 @@ void PostToLoop(std::function<void()> action);
 
 // Makes a loop that waits for messages look at done() again.
 void WakeLoop();
-
-// Whether the window is one of the program's forms, whose keyboard
-// navigation the dialog manager does.
-using FormTest = bool (*)(HWND topLevel);
-void SetFormTest(FormTest test);
 
 } // namespace platform::win32

@@ -3,7 +3,7 @@
 // the PNG images of the image lists and the window icon. Pixels are kept
 // as 32-bit BGRA, top row first, alpha not premultiplied.
 
-#include <windows.h>
+#include "platform/vcl/win32/native.h"
 
 #include <cstdint>
 #include <string_view>

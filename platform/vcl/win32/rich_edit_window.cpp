@@ -1,5 +1,7 @@
 #include "platform/vcl/win32/rich_edit_window.h"
 
+#include "platform/vcl/win32/wide_text.h"
+
 #include <richedit.h>
 
 #include <algorithm>
@@ -36,8 +38,19 @@ DWORD CALLBACK readSource(DWORD_PTR cookie, LPBYTE buffer, LONG wanted, LONG* gi
     return 0;
 }
 
-// What the control reads as RTF: a group opened by \rtf (or \urtf).
-bool looksLikeRtf(std::string_view bytes) { return bytes.starts_with("{\\rtf") || bytes.starts_with("{\\urtf"); }
+// Where RTF begins: white space before "{\rtf" is skipped; npos for bytes
+// that are no RTF.
+std::size_t rtfStart(std::string_view bytes) {
+    const std::size_t at = bytes.find_first_not_of(" \t\r\n\f\v");
+    if (at == std::string_view::npos || !bytes.substr(at).starts_with("{\\rtf")) return std::string_view::npos;
+    return at;
+}
+
+DWORD CALLBACK writeSink(DWORD_PTR cookie, LPBYTE buffer, LONG count, LONG* taken) {
+    reinterpret_cast<std::string*>(cookie)->append(reinterpret_cast<const char*>(buffer), static_cast<std::size_t>(count));
+    *taken = count;
+    return 0;
+}
 
 } // namespace
 
@@ -65,9 +78,36 @@ bool RichEditWindow::streamIn(std::string_view bytes, WPARAM format) {
     return stream.dwError == 0;
 }
 
-bool RichEditWindow::Load(std::string_view bytes) {
-    if (looksLikeRtf(bytes) && streamIn(bytes, SF_RTF)) return true;
-    return streamIn(bytes, (static_cast<WPARAM>(1251) << 16) | SF_USECODEPAGE | SF_TEXT);
+// Plain text goes in as UTF-16 converted here, so the system's code page
+// plays no part.
+bool RichEditWindow::loadOnce(std::string_view bytes, bool plainText) {
+    const std::size_t rtf = plainText ? std::string_view::npos : rtfStart(bytes);
+    if (rtf != std::string_view::npos) return streamIn(bytes.substr(rtf), SF_RTF);
+    const std::wstring text = WideFromAnsi(bytes);
+    return streamIn(std::string_view(reinterpret_cast<const char*>(text.data()), text.size() * sizeof(wchar_t)),
+                    SF_TEXT | SF_UNICODE);
+}
+
+bool RichEditWindow::Load(std::string_view bytes, bool plainText) {
+    const std::string before = SaveRtf();
+    if (!loadOnce(bytes, plainText)) {
+        Clear();
+        if (!before.empty()) streamIn(before, SF_RTF);
+        return false;
+    }
+    ::SendMessageW(Hwnd(), EM_SETSEL, 0, 0);
+    ::SendMessageW(Hwnd(), WM_VSCROLL, SB_TOP, 0);
+    return true;
+}
+
+std::string RichEditWindow::SaveRtf() const {
+    if (::GetWindowTextLengthW(Hwnd()) == 0) return {};
+    std::string rtf;
+    EDITSTREAM stream{};
+    stream.dwCookie = reinterpret_cast<DWORD_PTR>(&rtf);
+    stream.pfnCallback = &writeSink;
+    ::SendMessageW(Hwnd(), EM_STREAMOUT, SF_RTF, reinterpret_cast<LPARAM>(&stream));
+    return rtf;
 }
 
 void RichEditWindow::Clear() { ::SendMessageW(Hwnd(), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"")); }

@@ -25,10 +25,14 @@ public:
     void SetReadOnly(bool on);
     void SetWordWrap(bool on);
 
-    // Replaces the whole content with the bytes read as RTF, or, when they
-    // are no RTF, as plain text in code page 1251. False when neither
-    // reading succeeds.
-    bool Load(std::string_view bytes);
+    // Replaces the whole content with the bytes read as RTF, or as plain
+    // text in code page 1251 when asked or when they do not begin with
+    // "{\rtf" (after white space). False when the control could not take
+    // them; it then shows what it showed before. The new content shows from
+    // its top.
+    bool Load(std::string_view bytes, bool plainText);
+    // The content as RTF, as the control writes it.
+    std::string SaveRtf() const;
     void Clear();
     // Adds a paragraph at the end.
     void AddLine(const std::wstring& line);
@@ -40,6 +44,7 @@ protected:
 
 private:
     bool streamIn(std::string_view bytes, WPARAM format);
+    bool loadOnce(std::string_view bytes, bool plainText);
 };
 
 } // namespace platform::win32

@@ -4,7 +4,8 @@
 
 namespace platform::win32 {
 
-TabWindow::TabWindow(HWND parent, const RECT& bounds, std::function<void(int)> selected) : selected_(std::move(selected)) {
+TabWindow::TabWindow(HWND parent, const RECT& bounds, std::function<void(int)> selected, std::function<void()> resized)
+    : selected_(std::move(selected)), resized_(std::move(resized)) {
     CreateSystem(WC_TABCONTROLW, WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_CLIPCHILDREN | WS_CLIPSIBLINGS,
                  WS_EX_CONTROLPARENT, parent, bounds);
 }
@@ -14,6 +15,14 @@ void TabWindow::InsertTab(int index, const std::wstring& caption) {
     item.mask = TCIF_TEXT;
     item.pszText = const_cast<wchar_t*>(caption.c_str());
     ::SendMessageW(Hwnd(), TCM_INSERTITEMW, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item));
+    // The first tab adds the strip, so the pages' rectangle changes.
+    if (resized_) resized_();
+}
+
+LRESULT TabWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    const LRESULT result = Window::HandleMessage(message, wParam, lParam);
+    if ((message == WM_SIZE || message == WM_SETFONT) && resized_) resized_();
+    return result;
 }
 
 void TabWindow::SetTabCaption(int index, const std::wstring& caption) {
@@ -23,7 +32,10 @@ void TabWindow::SetTabCaption(int index, const std::wstring& caption) {
     ::SendMessageW(Hwnd(), TCM_SETITEMW, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item));
 }
 
-void TabWindow::RemoveTab(int index) { ::SendMessageW(Hwnd(), TCM_DELETEITEM, static_cast<WPARAM>(index), 0); }
+void TabWindow::RemoveTab(int index) {
+    ::SendMessageW(Hwnd(), TCM_DELETEITEM, static_cast<WPARAM>(index), 0);
+    if (resized_) resized_();
+}
 
 void TabWindow::Select(int index) { ::SendMessageW(Hwnd(), TCM_SETCURSEL, static_cast<WPARAM>(index), 0); }
 

@@ -12,7 +12,7 @@ namespace platform::win32 {
 
 class TabWindow : public Window {
 public:
-    TabWindow(HWND parent, const RECT& bounds, std::function<void(int index)> selected);
+    TabWindow(HWND parent, const RECT& bounds, std::function<void(int index)> selected, std::function<void()> resized);
 
     void InsertTab(int index, const std::wstring& caption);
     void SetTabCaption(int index, const std::wstring& caption);
@@ -23,10 +23,12 @@ public:
     RECT DisplayRect() const;
 
 protected:
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     bool HandleReflected(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
 
 private:
     std::function<void(int)> selected_;
+    std::function<void()> resized_;
 };
 
 } // namespace platform::win32

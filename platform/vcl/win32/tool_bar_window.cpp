@@ -4,83 +4,126 @@ namespace platform::win32 {
 
 ToolBarWindow::ToolBarWindow(HWND parent, const RECT& bounds, std::function<void(int)> clicked)
     : clicked_(std::move(clicked)) {
-    // The toolbar is placed like any control; it neither sizes itself nor
+    // The toolbar is placed like any control: it neither sizes itself nor
     // sticks to its parent's top, and draws no divider of its own.
-    CreateSystem(TOOLBARCLASSNAMEW, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | CCS_NORESIZE | CCS_NOPARENTALIGN | CCS_NODIVIDER,
-                 0, parent, bounds);
+    CreateSystem(TOOLBARCLASSNAMEW,
+                 WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | CCS_NORESIZE | CCS_NOPARENTALIGN | CCS_NODIVIDER, 0, parent,
+                 bounds);
     ::SendMessageW(Hwnd(), TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
+    ::SendMessageW(Hwnd(), TB_SETMAXTEXTROWS, 0, 0);
 }
 
-void ToolBarWindow::SetButtons(const std::vector<Button>& buttons, const Look& look, HIMAGELIST images) {
+void ToolBarWindow::SetLook(const Look& look) {
     HWND hwnd = Hwnd();
-    while (::SendMessageW(hwnd, TB_BUTTONCOUNT, 0, 0) > 0) ::SendMessageW(hwnd, TB_DELETEBUTTON, 0, 0);
+    const bool frameChanged = look.edgeTop != look_.edgeTop || look.edgeHeight != look_.edgeHeight;
     look_ = look;
-    LONG_PTR style = ::GetWindowLongPtrW(hwnd, GWL_STYLE);
-    style = look.flat ? (style | TBSTYLE_FLAT) : (style & ~static_cast<LONG_PTR>(TBSTYLE_FLAT));
-    ::SetWindowLongPtrW(hwnd, GWL_STYLE, style & ~static_cast<LONG_PTR>(TBSTYLE_TOOLTIPS));
-    // The frame changed (the etched edge takes its lines from the client).
-    ::SetWindowPos(hwnd, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
-
-    ::SendMessageW(hwnd, TB_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(images));
+    LONG_PTR style = ::GetWindowLongPtrW(hwnd, GWL_STYLE) & ~static_cast<LONG_PTR>(TBSTYLE_FLAT | TBSTYLE_TOOLTIPS);
+    if (look.flat) style |= TBSTYLE_FLAT;
+    ::SetWindowLongPtrW(hwnd, GWL_STYLE, style);
+    // The tool tips window the control may have made at its start stays
+    // silent unless asked for.
+    if (!look.toolTips) ::SendMessageW(hwnd, TB_SETTOOLTIPS, 0, 0);
+    ::SendMessageW(hwnd, TB_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(look.images));
     ::SendMessageW(hwnd, TB_SETBITMAPSIZE, 0, MAKELPARAM(look.imageSize.cx, look.imageSize.cy));
-    // Captions are kept as the buttons' names but never shown.
     ::SendMessageW(hwnd, TB_SETMAXTEXTROWS, look.showCaptions ? 1 : 0, 0);
-
-    std::vector<TBBUTTON> native;
-    commandIds_.clear();
-    for (const Button& b : buttons) {
-        TBBUTTON t{};
-        const int id = NextControlId();
-        commandIds_.push_back(id);
-        t.idCommand = id;
-        t.fsState = TBSTATE_ENABLED;
-        if (b.separator) {
-            t.fsStyle = BTNS_SEP;
-            t.iBitmap = b.width;
-        } else {
-            t.fsStyle = BTNS_BUTTON;
-            t.iBitmap = b.image >= 0 ? b.image : I_IMAGENONE;
-            t.iString = reinterpret_cast<INT_PTR>(b.name.c_str());
-        }
-        native.push_back(t);
-    }
-    ::SendMessageW(hwnd, TB_ADDBUTTONSW, native.size(), reinterpret_cast<LPARAM>(native.data()));
-    ::SendMessageW(hwnd, TB_SETBUTTONSIZE, 0, MAKELPARAM(look.buttonSize.cx, look.buttonSize.cy));
-    ::SendMessageW(hwnd, TB_AUTOSIZE, 0, 0);
-    ::InvalidateRect(hwnd, nullptr, TRUE);
+    if (frameChanged)
+        ::SetWindowPos(hwnd, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    relayout();
 }
 
-RECT ToolBarWindow::ButtonRect(int index) const {
+void ToolBarWindow::SetButtonSize(SIZE size) {
+    ::SendMessageW(Hwnd(), TB_SETBUTTONSIZE, 0, MAKELPARAM(size.cx, size.cy));
+    relayout();
+}
+
+void ToolBarWindow::relayout() {
+    ::SendMessageW(Hwnd(), TB_AUTOSIZE, 0, 0);
+    ::InvalidateRect(Hwnd(), nullptr, TRUE);
+}
+
+int ToolBarWindow::AddButton(bool separator) {
+    TBBUTTON b{};
+    b.idCommand = NextControlId();
+    b.fsState = TBSTATE_ENABLED;
+    b.fsStyle = separator ? BTNS_SEP : BTNS_BUTTON;
+    b.iBitmap = separator ? 0 : I_IMAGENONE;
+    b.iString = -1;
+    ::SendMessageW(Hwnd(), TB_ADDBUTTONSW, 1, reinterpret_cast<LPARAM>(&b));
+    return b.idCommand;
+}
+
+int ToolBarWindow::indexOf(int commandId) const {
+    return static_cast<int>(::SendMessageW(Hwnd(), TB_COMMANDTOINDEX, static_cast<WPARAM>(commandId), 0));
+}
+
+void ToolBarWindow::RemoveButton(int commandId) {
+    const int index = indexOf(commandId);
+    if (index >= 0) ::SendMessageW(Hwnd(), TB_DELETEBUTTON, static_cast<WPARAM>(index), 0);
+}
+
+void ToolBarWindow::SetImage(int commandId, int image) {
+    ::SendMessageW(Hwnd(), TB_CHANGEBITMAP, static_cast<WPARAM>(commandId), MAKELPARAM(image >= 0 ? image : I_IMAGENONE, 0));
+}
+
+void ToolBarWindow::SetText(int commandId, const std::wstring& text) {
+    TBBUTTONINFOW info{};
+    info.cbSize = sizeof info;
+    info.dwMask = TBIF_TEXT;
+    info.pszText = const_cast<wchar_t*>(text.c_str());
+    ::SendMessageW(Hwnd(), TB_SETBUTTONINFOW, static_cast<WPARAM>(commandId), reinterpret_cast<LPARAM>(&info));
+    relayout();
+}
+
+// A separator's image index is its width.
+void ToolBarWindow::SetSeparatorWidth(int commandId, int width) {
+    TBBUTTONINFOW info{};
+    info.cbSize = sizeof info;
+    info.dwMask = TBIF_IMAGE;
+    info.iImage = width;
+    ::SendMessageW(Hwnd(), TB_SETBUTTONINFOW, static_cast<WPARAM>(commandId), reinterpret_cast<LPARAM>(&info));
+    relayout();
+}
+
+void ToolBarWindow::SetHidden(int commandId, bool hidden) {
+    ::SendMessageW(Hwnd(), TB_HIDEBUTTON, static_cast<WPARAM>(commandId), MAKELPARAM(hidden ? TRUE : FALSE, 0));
+}
+
+RECT ToolBarWindow::ButtonRect(int commandId) const {
     RECT r{};
-    ::SendMessageW(Hwnd(), TB_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&r));
+    ::SendMessageW(Hwnd(), TB_GETRECT, static_cast<WPARAM>(commandId), reinterpret_cast<LPARAM>(&r));
     return r;
 }
 
-bool ToolBarWindow::ButtonShowsImage(int index) const {
+bool ToolBarWindow::ShowsImage(int commandId) const {
     TBBUTTON b{};
-    if (!::SendMessageW(Hwnd(), TB_GETBUTTON, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&b))) return false;
-    auto images = reinterpret_cast<HIMAGELIST>(::SendMessageW(Hwnd(), TB_GETIMAGELIST, 0, 0));
-    return !(b.fsStyle & BTNS_SEP) && b.iBitmap >= 0 && images && b.iBitmap < ::ImageList_GetImageCount(images);
+    const int index = indexOf(commandId);
+    if (index < 0 || !::SendMessageW(Hwnd(), TB_GETBUTTON, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&b)))
+        return false;
+    return !(b.fsStyle & BTNS_SEP) && look_.images && b.iBitmap >= 0 && b.iBitmap < ::ImageList_GetImageCount(look_.images);
 }
 
-std::wstring ToolBarWindow::ButtonText(int index) const {
-    if (index < 0 || index >= static_cast<int>(commandIds_.size())) return {};
-    const int id = commandIds_[static_cast<std::size_t>(index)];
-    const auto n = ::SendMessageW(Hwnd(), TB_GETBUTTONTEXTW, static_cast<WPARAM>(id), 0);
+bool ToolBarWindow::ShowsText(int commandId) const {
+    return look_.showCaptions && ::SendMessageW(Hwnd(), TB_GETTEXTROWS, 0, 0) > 0 && !Text(commandId).empty();
+}
+
+std::wstring ToolBarWindow::Text(int commandId) const {
+    const auto n = ::SendMessageW(Hwnd(), TB_GETBUTTONTEXTW, static_cast<WPARAM>(commandId), 0);
     if (n <= 0) return {};
     std::wstring text(static_cast<std::size_t>(n) + 1, L'\0');
-    ::SendMessageW(Hwnd(), TB_GETBUTTONTEXTW, static_cast<WPARAM>(id), reinterpret_cast<LPARAM>(text.data()));
+    ::SendMessageW(Hwnd(), TB_GETBUTTONTEXTW, static_cast<WPARAM>(commandId), reinterpret_cast<LPARAM>(text.data()));
     text.resize(static_cast<std::size_t>(n));
     return text;
 }
+
+bool ToolBarWindow::HasToolTips() const { return ::SendMessageW(Hwnd(), TB_GETTOOLTIPS, 0, 0) != 0; }
 
 LRESULT ToolBarWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_NCCALCSIZE:
         if (look_.edgeTop && wParam) {
-            auto* params = reinterpret_cast<NCCALCSIZE_PARAMS*>(lParam);
-            params->rgrc[0].top += look_.edgeHeight;
-            return 0;
+            const LRESULT result = Window::HandleMessage(message, wParam, lParam);
+            reinterpret_cast<NCCALCSIZE_PARAMS*>(lParam)->rgrc[0].top += look_.edgeHeight;
+            return result;
         }
         break;
     case WM_NCPAINT:
@@ -90,6 +133,7 @@ LRESULT ToolBarWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
             ::GetWindowRect(Hwnd(), &r);
             ::OffsetRect(&r, -r.left, -r.top);
             r.bottom = r.top + look_.edgeHeight;
+            // Etched: a dark line over a light one.
             ::DrawEdge(dc, &r, EDGE_ETCHED, BF_TOP);
             ::ReleaseDC(Hwnd(), dc);
             return 0;
@@ -102,14 +146,9 @@ LRESULT ToolBarWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 
 bool ToolBarWindow::HandleReflected(UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
     if (message != WM_COMMAND) return false;
-    const int id = LOWORD(wParam);
-    for (std::size_t i = 0; i < commandIds_.size(); ++i)
-        if (commandIds_[i] == id) {
-            if (clicked_) clicked_(static_cast<int>(i));
-            result = 0;
-            return true;
-        }
-    return false;
+    if (clicked_) clicked_(LOWORD(wParam));
+    result = 0;
+    return true;
 }
 
 } // namespace platform::win32

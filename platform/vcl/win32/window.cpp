@@ -1,6 +1,10 @@
 #include "platform/vcl/win32/window.h"
 
+#include "platform/vcl/win32/wide_text.h"
+
 #include <commctrl.h>
+#include <initguid.h>
+#include <oleacc.h>
 
 #include <set>
 #include <string>
@@ -10,11 +14,6 @@ namespace {
 
 const wchar_t kObjectProperty[] = L"Kordalen.Window";
 constexpr UINT_PTR kSubclassId = 1;
-
-Dispatcher& dispatcher() {
-    static Dispatcher d;
-    return d;
-}
 
 void registerOwnClass(const wchar_t* className, UINT classStyle, WNDPROC proc) {
     static std::set<std::wstring> registered;
@@ -48,15 +47,11 @@ HWND sourceOf(UINT message, WPARAM /*wParam*/, LPARAM lParam) {
 
 } // namespace
 
-void SetDispatcher(Dispatcher d) { dispatcher() = std::move(d); }
-
-void Dispatch(const std::function<void()>& call) noexcept {
+void RunGuarded(const std::function<void()>& call) noexcept {
     try {
-        if (dispatcher()) dispatcher()(call);
-        else call();
+        call();
     } catch (...) {
-        // The dispatch point let something through, or none is set yet:
-        // it must not unwind through the system's frames.
+        // It must not unwind through the system's frames.
     }
 }
 
@@ -137,7 +132,7 @@ LRESULT Window::route(UINT message, WPARAM wParam, LPARAM lParam) {
     // A handling that throws ends there, with the result 0, as the class
     // library's own window procedures leave it.
     LRESULT result = 0;
-    Dispatch([&] { result = HandleMessage(message, wParam, lParam); });
+    RunGuarded([&] { result = HandleMessage(message, wParam, lParam); });
     return result;
 }
 
@@ -157,5 +152,24 @@ LRESULT Window::Default(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 bool Window::HandleReflected(UINT, WPARAM, LPARAM, LRESULT&) { return false; }
+
+// Through the accessibility framework's annotations, which screen readers
+// prefer to what a control reports itself (a rich edit's name would be
+// its text). The factory is the one apartment's for the life of the
+// program.
+void Window::SetAccessibleName(const std::string& utf8) {
+    accessibleName_ = utf8;
+    if (!hwnd_) return;
+    static IAccPropServices* services = [] {
+        ::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+        IAccPropServices* s = nullptr;
+        ::CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER, IID_IAccPropServices,
+                           reinterpret_cast<void**>(&s));
+        return s;
+    }();
+    if (!services) return;
+    const std::wstring name = WideFromUtf8(utf8);
+    services->SetHwndPropStr(hwnd_, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, PROPID_ACC_NAME, name.c_str());
+}
 
 } // namespace platform::win32

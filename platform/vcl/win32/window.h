@@ -7,22 +7,20 @@
 // WM_CTLCOLOR...) back to that child's object, so each control handles its
 // own.
 //
-// No C++ exception leaves a window procedure: each message is handled
-// through the one dispatch point (see SetDispatcher), which catches
-// whatever the handling throws.
+// No C++ exception leaves a window procedure. The program's handlers are
+// run by the class library's callbacks through the application's one
+// dispatch point, which catches what they throw; anything else thrown
+// while a message is handled stops at the window procedure.
 
-#include <windows.h>
+#include "platform/vcl/win32/native.h"
 
 #include <functional>
+#include <string>
 
 namespace platform::win32 {
 
-// Runs a handler call and catches everything it throws; the class library
-// sets its application's dispatch point here. Until then what is thrown
-// is dropped.
-using Dispatcher = std::function<void(const std::function<void()>&)>;
-void SetDispatcher(Dispatcher dispatcher);
-void Dispatch(const std::function<void()>& call) noexcept;
+// Runs a call and drops what it throws.
+void RunGuarded(const std::function<void()>& call) noexcept;
 
 class Window {
 public:
@@ -35,6 +33,10 @@ public:
     HWND Hwnd() const { return hwnd_; }
     // The object behind a window made here, or null.
     static Window* Of(HWND hwnd);
+
+    // The name a screen reader gives the window.
+    const std::string& AccessibleName() const { return accessibleName_; }
+    void SetAccessibleName(const std::string& utf8);
 
 protected:
     // A window of one of our own classes; the class is registered on first
@@ -66,6 +68,7 @@ private:
 
     HWND hwnd_ = nullptr;
     bool subclassed_ = false;
+    std::string accessibleName_;
 };
 
 // A unique identifier for a child window, as WM_COMMAND carries it.
