@@ -1,5 +1,7 @@
 #include "platform/vcl/win32/tool_bar_window.h"
 
+#include <uxtheme.h>
+
 namespace platform::win32 {
 
 ToolBarWindow::ToolBarWindow(HWND parent, const RECT& bounds, std::function<void(int)> clicked)
@@ -20,6 +22,11 @@ void ToolBarWindow::SetLook(const Look& look) {
     LONG_PTR style = ::GetWindowLongPtrW(hwnd, GWL_STYLE) & ~static_cast<LONG_PTR>(TBSTYLE_FLAT | TBSTYLE_TOOLTIPS);
     if (look.flat) style |= TBSTYLE_FLAT;
     ::SetWindowLongPtrW(hwnd, GWL_STYLE, style);
+    // Visual styles draw every toolbar button flat until the mouse is over
+    // it; raised buttons are the classic look, so the toolbar goes without
+    // a theme unless it is to be flat.
+    if (look.flat) ::SetWindowTheme(hwnd, nullptr, nullptr);
+    else ::SetWindowTheme(hwnd, L" ", L" "); // names no theme class: the classic look
     // The tool tips window the control may have made at its start stays
     // silent unless asked for.
     if (!look.toolTips) ::SendMessageW(hwnd, TB_SETTOOLTIPS, 0, 0);
@@ -144,7 +151,28 @@ LRESULT ToolBarWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     return Window::HandleMessage(message, wParam, lParam);
 }
 
-bool ToolBarWindow::HandleReflected(UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
+// Raised buttons are drawn here, the same under every theme and version
+// of the control: the control draws no edges, and each button gets its
+// raised frame (sunken while pressed) after the control has drawn it.
+bool ToolBarWindow::customDraw(NMTBCUSTOMDRAW& draw, LRESULT& result) const {
+    if (look_.flat) return false;
+    switch (draw.nmcd.dwDrawStage) {
+    case CDDS_PREPAINT: result = CDRF_NOTIFYITEMDRAW; return true;
+    case CDDS_ITEMPREPAINT: result = TBCDRF_NOEDGES | CDRF_NOTIFYPOSTPAINT; return true;
+    case CDDS_ITEMPOSTPAINT: {
+        const bool pressed = (draw.nmcd.uItemState & (CDIS_SELECTED | CDIS_CHECKED)) != 0;
+        RECT r = draw.nmcd.rc;
+        ::DrawEdge(draw.nmcd.hdc, &r, pressed ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT | (pressed ? 0 : BF_SOFT));
+        result = CDRF_DODEFAULT;
+        return true;
+    }
+    default: return false;
+    }
+}
+
+bool ToolBarWindow::HandleReflected(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    if (message == WM_NOTIFY && reinterpret_cast<const NMHDR*>(lParam)->code == NM_CUSTOMDRAW)
+        return customDraw(*reinterpret_cast<NMTBCUSTOMDRAW*>(lParam), result);
     if (message != WM_COMMAND) return false;
     if (clicked_) clicked_(LOWORD(wParam));
     result = 0;

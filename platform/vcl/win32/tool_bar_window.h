@@ -54,6 +54,7 @@ protected:
 
 private:
     int indexOf(int commandId) const;
+    bool customDraw(NMTBCUSTOMDRAW& draw, LRESULT& result) const;
     void relayout();
 
     std::function<void(int)> clicked_;

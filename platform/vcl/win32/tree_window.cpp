@@ -122,6 +122,17 @@ bool TreeWindow::navigationWithoutSelection(WPARAM key) {
 
 LRESULT TreeWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_KEYDOWN && navigationWithoutSelection(wParam)) return 0;
+    if (message == WM_SETFOCUS && !Selected()) {
+        // Gaining the focus, the control selects the first item shown when
+        // none is; here the selection stays the user's to make.
+        LRESULT result = 0;
+        {
+            Pushing p(pushing_);
+            result = Window::HandleMessage(message, wParam, lParam);
+            if (Selected()) ::SendMessageW(Hwnd(), TVM_SELECTITEM, TVGN_CARET, 0);
+        }
+        return result;
+    }
     return Window::HandleMessage(message, wParam, lParam);
 }
 
