@@ -11,7 +11,7 @@ run_pkgs=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools
           librsvg2-bin imagemagick)
 test_pkgs=(googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool
            x11-utils imagemagick librsvg2-bin clang clang-14 libclang-rt-14-dev
-           libreoffice-writer-nogui desktop-file-utils appstream dpkg-dev file)
+           libreoffice-writer-nogui poppler-utils desktop-file-utils appstream dpkg-dev file)
 
 bench_pkgs=(unrtf pandoc hyperfine python3)
 
