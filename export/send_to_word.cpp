@@ -8,7 +8,7 @@
 #include "library/document_store.h"
 #include "platform/core/exception.h"
 #include "platform/core/native_path.h"
-#include "platform/sys/rename_file.h"
+#include "platform/sys/files.h"
 #include "platform/sys/shell_execute.h"
 #include "shell/form1.h"
 

@@ -1,6 +1,6 @@
 #include "library/document_store.h"
 
-#include "platform/sys/file_contents.h"
+#include "platform/sys/files.h"
 #include "platform/sys/streams.h"
 
 #include <string>

@@ -94,7 +94,7 @@ void TForm1::LoadDescription() {
     TreeView1->SetToolTips(true);
     TreeView1->SetTabOrder(0);
     TreeView1->OnChange = Handler(this, &TForm1::TreeView1Change);
-    TreeView1->Items()->ReadData(ReadResourceData("kordalen/TreeView1.Items.Data"));
+    TreeView1->Items()->ReadData(ResourceData("kordalen/TreeView1.Items.Data"));
 
     ImageList1 = new TImageList(this);
     ImageList1->SetName("ImageList1");

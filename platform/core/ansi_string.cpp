@@ -94,6 +94,13 @@ std::string AnsiToUtf8(std::string_view ansi) {
     return out;
 }
 
+std::u16string AnsiToUtf16(std::string_view ansi) {
+    std::u16string out;
+    out.reserve(ansi.size());
+    for (unsigned char c : ansi) out += c < 0x80 ? static_cast<char16_t>(c) : kUpper1251[c - 0x80];
+    return out;
+}
+
 AnsiString Utf8ToAnsi(std::string_view utf8) {
     AnsiString out;
     out.reserve(utf8.size());

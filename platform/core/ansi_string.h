@@ -15,4 +15,8 @@ using AnsiString = std::string;
 std::string AnsiToUtf8(std::string_view ansi);
 AnsiString Utf8ToAnsi(std::string_view utf8);
 
+// Code page 1251 -> UTF-16, from the same table: what the Windows build
+// hands the wide system calls. 0x98 becomes U+FFFD here too.
+std::u16string AnsiToUtf16(std::string_view ansi);
+
 } // namespace platform

@@ -1,13 +1,9 @@
 #include "platform/sys/streams.h"
 
 #include "platform/core/exception.h"
-#include "platform/core/native_path.h"
-
-#include <fcntl.h>
-#include <unistd.h>
+#include "platform/sys/files.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
 
 namespace platform {
@@ -21,20 +17,7 @@ std::int64_t TCustomMemoryStream::Read(void* buffer, std::int64_t count) {
 }
 
 void TCustomMemoryStream::SaveToFile(const AnsiString& fileName) const {
-    const auto path = NativePath(fileName);
-    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) throw EFCreateError("Cannot create file " + path);
-
-    const auto* bytes = static_cast<const char*>(memory_);
-    std::int64_t written = 0;
-    while (written < size_) {
-        const auto n = ::write(fd, bytes + written, static_cast<std::size_t>(size_ - written));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        written += n;
-    }
-    const bool closed = ::close(fd) == 0;
-    if (written < size_ || !closed) throw EWriteError("Stream write error");
+    WriteWholeFile(fileName, {static_cast<const char*>(memory_), static_cast<std::size_t>(size_)});
 }
 
 TResourceStream::TResourceStream(HINSTANCE instance, const AnsiString& resourceName, const char* resourceType) {
@@ -42,7 +25,12 @@ TResourceStream::TResourceStream(HINSTANCE instance, const AnsiString& resourceN
     if (!found || resourceName.find('\0') != AnsiString::npos)
         throw EResNotFound("Resource " + AnsiToUtf8(resourceName) + " not found");
     handle_ = LoadResource(instance, found);
-    SetPointer(LockResource(handle_), SizeofResource(instance, found));
+    const void* bytes = LockResource(handle_);
+    if (bytes == nullptr) {
+        FreeResource(handle_);
+        throw EResNotFound("Resource " + AnsiToUtf8(resourceName) + " not found");
+    }
+    SetPointer(bytes, SizeofResource(instance, found));
 }
 
 TResourceStream::~TResourceStream() { FreeResource(handle_); }

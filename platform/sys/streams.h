@@ -24,10 +24,10 @@ public:
     std::int64_t Size() const override { return size_; }
     std::int64_t Read(void* buffer, std::int64_t count) override;
 
-    // Creates the file, replacing any file of that name, writes every byte
-    // of the stream and closes it. EFCreateError "Cannot create file %s"
-    // (the native path) when it cannot be created; EWriteError "Stream
-    // write error" when fewer bytes are written than the stream holds.
+    // Writes the whole stream to the file with WriteWholeFile (files.h):
+    // EFCreateError "Cannot create file %s" when it cannot be created,
+    // EWriteError "Stream write error" when fewer bytes are written than
+    // the stream holds.
     void SaveToFile(const AnsiString& fileName) const;
 
 protected:

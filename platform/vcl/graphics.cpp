@@ -1,6 +1,6 @@
 #include "platform/vcl/graphics.h"
 
-#include "platform/vcl/resources.h"
+#include "platform/sys/resources.h"
 #include "platform/vcl/widgetset/widgetset.h"
 
 namespace platform {
@@ -21,7 +21,7 @@ void TJPEGImage::LoadFromBytes(const std::string& bytes) {
     SetBitmap(std::move(bitmap));
 }
 
-void TJPEGImage::LoadFromResource(const std::string& name) { LoadFromBytes(ReadResourceData(name)); }
+void TJPEGImage::LoadFromResource(const std::string& name) { LoadFromBytes(std::string(ResourceData(name))); }
 
 void TPicture::SetGraphic(std::shared_ptr<TGraphic> graphic) {
     // The old graphic goes only after the image has been given the new one.

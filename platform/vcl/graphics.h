@@ -40,7 +40,7 @@ class TJPEGImage : public TGraphic {
 public:
     // EInvalidGraphic when the bytes are no JPEG picture.
     void LoadFromBytes(const std::string& bytes);
-    // The bytes come from the program's resources (see resources.h).
+    // The bytes come from the program's data (ResourceData, sys/resources.h).
     void LoadFromResource(const std::string& name);
 };
 

@@ -1,6 +1,6 @@
 #include "platform/vcl/image_list.h"
 
-#include "platform/vcl/resources.h"
+#include "platform/sys/resources.h"
 #include "platform/vcl/widgetset/widgetset.h"
 
 namespace platform {
@@ -11,7 +11,7 @@ TImageList::~TImageList() = default;
 int TImageList::Count() const { return images_ ? images_->Count() : 0; }
 
 void TImageList::AddFromResource(const std::string& name) {
-    const std::string bytes = ReadResourceData(name);
+    const std::string bytes(ResourceData(name));
     if (!images_) images_ = ws::TheWidgetset().CreateImageList(width_, height_);
     images_->Add(bytes);
 }

@@ -1,13 +1,13 @@
 #pragma once
 // The shipped catalogue, read into a node model as the tree view holds it.
 
-#include "platform/vcl/resources.h"
+#include "platform/sys/resources.h"
 #include "platform/vcl/tree_nodes.h"
 
 inline const platform::TTreeNodes& ShippedCatalogue() {
     static platform::TTreeNodes* nodes = [] {
         auto* n = new platform::TTreeNodes;
-        n->ReadData(platform::ReadResourceData("kordalen/TreeView1.Items.Data"));
+        n->ReadData(platform::ResourceData("kordalen/TreeView1.Items.Data"));
         return n;
     }();
     return *nodes;

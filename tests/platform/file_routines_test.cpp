@@ -1,5 +1,5 @@
 #include "platform/core/native_path.h"
-#include "platform/vcl/file_routines.h"
+#include "platform/sys/files.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // not hold. Each is refused with its error, and nothing is half done: the
 // tree keeps all its nodes, the scratch file keeps its bytes.
 
-#include "platform/vcl/resources.h"
+#include "platform/sys/resources.h"
 #include "platform/vcl/tree_nodes.h"
 #include "reliability_fixture.h"
 
@@ -32,7 +32,7 @@ std::string le32(std::uint32_t v) {
 std::string withCount(std::string stream) { return le32(static_cast<std::uint32_t>(stream.size())) + stream; }
 
 // The catalogue's stream (without its byte count), as shipped.
-std::string shippedStream() { return platform::ReadResourceData("kordalen/TreeView1.Items.Data").substr(4); }
+std::string shippedStream() { return std::string(platform::ResourceData("kordalen/TreeView1.Items.Data")).substr(4); }
 
 std::string cutInHalf(const std::string&) {
     const auto stream = shippedStream();
@@ -56,7 +56,7 @@ std::vector<std::string> shape(const platform::TTreeNodes& nodes) {
 using DamagedContent = ReliabilityFixture;
 
 TEST_F(DamagedContent, ABadCatalogueBlockIsRefusedAndTheTreeStaysWhole) {
-    const std::string shipped = platform::ReadResourceData("kordalen/TreeView1.Items.Data");
+    const std::string shipped = std::string(platform::ResourceData("kordalen/TreeView1.Items.Data"));
     const std::string stream = shipped.substr(4);
     const Damage rows[] = {
         {"empty", [](const std::string&) { return std::string(); }, "block shorter than its byte count at byte 0"},
@@ -113,7 +113,7 @@ TEST_F(DamagedContent, ABadCatalogueBlockIsRefusedAndTheTreeStaysWhole) {
 // and a message saying it "exceeds what the stream holds" sends whoever
 // reads it to the wrong record.
 TEST_F(DamagedContent, AShortStreamIsNotBlamedOnACountOfNothing) {
-    const std::string shipped = platform::ReadResourceData("kordalen/TreeView1.Items.Data");
+    const std::string shipped = std::string(platform::ResourceData("kordalen/TreeView1.Items.Data"));
     using Damaging = std::string (*)(const std::string&);
     const std::pair<const char*, Damaging> rows[] = {{"cut in half", cutInHalf}, {"one category more", oneCategoryMore}};
     for (const auto& [name, damage] : rows) {

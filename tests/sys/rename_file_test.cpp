@@ -1,4 +1,5 @@
-#include "platform/sys/rename_file.h"
+#include "platform/sys/files.h"
+#include "platform/sys/posix/rename_by_link.h"
 #include "temp_drive.h"
 
 #include <gtest/gtest.h>

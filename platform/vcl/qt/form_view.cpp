@@ -1,5 +1,6 @@
 #include "platform/vcl/qt/form_view.h"
 
+#include "platform/sys/resources.h"
 #include "platform/vcl/menus.h"
 #include "platform/vcl/qt/fonts.h"
 #include "platform/vcl/qt/form_widget.h"
@@ -10,6 +11,7 @@
 #include <QIcon>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPixmap>
 #include <QScreen>
 
 namespace platform::qt {
@@ -110,8 +112,10 @@ void FormView::SetIcon(const std::string& resourceName) {
         widget()->setWindowIcon(QIcon());
         return;
     }
-    const std::string path = resourceName.starts_with(":/") ? resourceName : ":/" + resourceName;
-    widget()->setWindowIcon(QIcon(ToQString(path)));
+    const std::string_view bytes = ResourceData(resourceName);
+    QPixmap icon;
+    icon.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<uint>(bytes.size()));
+    widget()->setWindowIcon(QIcon(icon));
 }
 
 void FormView::CentreOnScreen() {

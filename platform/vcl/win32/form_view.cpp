@@ -1,7 +1,7 @@
 #include "platform/vcl/win32/form_view.h"
 
+#include "platform/sys/resources.h"
 #include "platform/vcl/menus.h"
-#include "platform/vcl/resources.h"
 
 #include "platform/vcl/win32/menu_bar.h"
 #include "platform/vcl/win32/message_loop.h"
@@ -113,7 +113,7 @@ void Win32FormView::applyIcon() {
         window_.SetIcons(nullptr, nullptr);
         return;
     }
-    const Pixels picture = DecodePicture(ReadResourceData(icon_));
+    const Pixels picture = DecodePicture(ResourceData(icon_));
     const UINT dpi = static_cast<UINT>(Dpi());
     const int big = ::GetSystemMetricsForDpi(SM_CXICON, dpi);
     const int small = ::GetSystemMetricsForDpi(SM_CXSMICON, dpi);

@@ -1,0 +1,48 @@
+#pragma once
+// Files and folders, on the program's Windows paths: whole-file reading
+// and writing, and the single calls the program makes. The calls that
+// report success or failure never throw; the whole-file ones throw the
+// stream errors, whose messages show the path as the user reads it.
+
+#include "platform/core/ansi_string.h"
+
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+using BOOL = int;
+
+// The file's bytes. It is opened for reading, other readers allowed and
+// writers refused while it is read, and closed before the call returns.
+// EFOpenError "Cannot open file %s" when it cannot be opened or is no file
+// (a folder); EReadError "Failed to Load Stream" when a read fails part way.
+std::string ReadWholeFile(const AnsiString& fileName);
+
+// Creates the file, replacing any file of that name (opened for reading and
+// writing, shared with nobody while open), writes every byte and closes it.
+// EFCreateError "Cannot create file %s" when it cannot be created;
+// EWriteError "Stream write error" when fewer bytes are written than given
+// or closing fails. The file is closed in both cases.
+void WriteWholeFile(const AnsiString& fileName, std::string_view bytes);
+
+// True when a file stands at the path and holds exactly these bytes; any
+// failure to read it (missing, a folder, unreadable) answers false.
+bool FileHoldsBytes(const AnsiString& fileName, std::string_view bytes);
+
+// True when a file (not a folder) stands at the path.
+bool FileExists(const AnsiString& fileName);
+
+// Deletes one file (not a folder). Nonzero on success.
+BOOL DeleteFileA(const AnsiString& fileName);
+
+// Creates one folder; its parent must exist. False also when it exists.
+bool CreateDir(const AnsiString& dir);
+
+// Moves the file to the new name and reports whether it did. It never
+// replaces: with anything standing at the new name, or no old file, it
+// returns false and nothing changes on disk. Export files that the user
+// has filled in depend on this.
+bool RenameFile(const AnsiString& oldName, const AnsiString& newName);
+
+} // namespace platform

@@ -1,0 +1,82 @@
+// The file calls on Windows: the wide forms, with the program's paths
+// converted from code page 1251 (see wide_path.h), and the semantics of the
+// single-byte calls the program was written against.
+
+#include "platform/sys/files.h"
+
+#include "platform/core/exception.h"
+#include "platform/core/native_path.h"
+#include "platform/core/win32/wide_path.h"
+
+#include <windows.h>
+
+#include <algorithm>
+
+namespace platform {
+namespace {
+
+class HandleCloser {
+public:
+    explicit HandleCloser(HANDLE handle) : handle_(handle) {}
+    ~HandleCloser() { ::CloseHandle(handle_); }
+    HandleCloser(const HandleCloser&) = delete;
+    HandleCloser& operator=(const HandleCloser&) = delete;
+
+private:
+    HANDLE handle_;
+};
+
+// One call reads or writes at most this much; a DWORD counts the bytes.
+constexpr std::size_t kChunk = 1u << 30;
+
+} // namespace
+
+std::string ReadWholeFile(const AnsiString& fileName) {
+    // Without FILE_FLAG_BACKUP_SEMANTICS a folder does not open.
+    const HANDLE file = ::CreateFileW(WidePath(fileName).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) throw EFOpenError("Cannot open file " + NativePath(fileName));
+    HandleCloser closer(file);
+
+    std::string bytes;
+    char buffer[64 * 1024];
+    for (;;) {
+        DWORD n = 0;
+        if (!::ReadFile(file, buffer, sizeof buffer, &n, nullptr)) throw EReadError("Failed to Load Stream");
+        if (n == 0) return bytes;
+        bytes.append(buffer, n);
+    }
+}
+
+void WriteWholeFile(const AnsiString& fileName, std::string_view bytes) {
+    const HANDLE file = ::CreateFileW(WidePath(fileName).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                                      CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) throw EFCreateError("Cannot create file " + NativePath(fileName));
+
+    std::size_t written = 0;
+    while (written < bytes.size()) {
+        DWORD n = 0;
+        const auto count = static_cast<DWORD>(std::min(bytes.size() - written, kChunk));
+        if (!::WriteFile(file, bytes.data() + written, count, &n, nullptr) || n == 0) break;
+        written += n;
+    }
+    const bool closed = ::CloseHandle(file) != 0;
+    if (written < bytes.size() || !closed) throw EWriteError("Stream write error");
+}
+
+bool FileExists(const AnsiString& fileName) {
+    const DWORD attributes = ::GetFileAttributesW(WidePath(fileName).c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+}
+
+BOOL DeleteFileA(const AnsiString& fileName) { return ::DeleteFileW(WidePath(fileName).c_str()) ? 1 : 0; }
+
+bool CreateDir(const AnsiString& dir) { return ::CreateDirectoryW(WidePath(dir).c_str(), nullptr) != 0; }
+
+bool RenameFile(const AnsiString& oldName, const AnsiString& newName) {
+    // MoveFileA's own flags: a move to another drive copies, and without
+    // MOVEFILE_REPLACE_EXISTING an existing file is never replaced.
+    return ::MoveFileExW(WidePath(oldName).c_str(), WidePath(newName).c_str(), MOVEFILE_COPY_ALLOWED) != 0;
+}
+
+} // namespace platform
