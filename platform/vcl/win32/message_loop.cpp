@@ -43,6 +43,22 @@ Invoker& invoker() {
     return *i;
 }
 
+std::deque<std::function<void()>>& idleActions() {
+    static std::deque<std::function<void()>> actions;
+    return actions;
+}
+
+// One idle action, if any is waiting and no message is.
+bool runIdleAction() {
+    auto& actions = idleActions();
+    MSG msg;
+    if (actions.empty() || ::PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE)) return false;
+    auto action = std::move(actions.front());
+    actions.pop_front();
+    RunGuarded(action);
+    return true;
+}
+
 bool keyDown(SHORT state) { return (state & 0x8000) != 0; }
 
 void dispatchOne(MSG& msg) {
@@ -63,6 +79,7 @@ void RunUntil(const std::function<bool()>& done) {
     invoker(); // before the first wait, so posted actions have a window
     MSG msg;
     while (!done()) {
+        if (runIdleAction()) continue;
         const BOOL got = ::GetMessageW(&msg, nullptr, 0, 0);
         if (got == 0) {
             ::PostQuitMessage(static_cast<int>(msg.wParam));
@@ -106,6 +123,11 @@ void EnableWindows(const std::vector<HWND>& windows) {
 }
 
 void PostToLoop(std::function<void()> action) { invoker().post(std::move(action)); }
+
+void PostWhenIdle(std::function<void()> action) {
+    idleActions().push_back(std::move(action));
+    WakeLoop();
+}
 
 void WakeLoop() { invoker().wake(); }
 

@@ -30,6 +30,11 @@ void EnableWindows(const std::vector<HWND>& windows);
 // is (a modal loop started in between, a message box's).
 void PostToLoop(std::function<void()> action);
 
+// Runs action when a loop that waits for messages (the application's, a
+// modal one) has none left to handle, before it waits: from inside a modal
+// loop when one is started next. ProcessWaiting never runs it.
+void PostWhenIdle(std::function<void()> action);
+
 // Makes a loop that waits for messages look at done() again.
 void WakeLoop();
 

@@ -20,7 +20,10 @@ std::string Utf8FromWide(std::wstring_view wide) {
     return utf8;
 }
 
-std::wstring WideFromAnsi(std::string_view ansi1251) { return WideFromUtf8(AnsiToUtf8(ansi1251)); }
+std::wstring WideFromAnsi(std::string_view ansi1251) {
+    const std::u16string utf16 = AnsiToUtf16(ansi1251);
+    return std::wstring(utf16.begin(), utf16.end());
+}
 
 AnsiString AnsiFromWide(std::wstring_view wide) { return Utf8ToAnsi(Utf8FromWide(wide)); }
 

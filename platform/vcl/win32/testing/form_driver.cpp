@@ -176,7 +176,10 @@ void ProcessEvents() {
     for (int i = 0; i < 3; ++i) ws::TheWidgetset().ProcessMessages();
 }
 
-void Later(std::function<void()> action) { win32::PostToLoop(std::move(action)); }
+// The input the tests post is handled in order, so an action posted before
+// it would run before the modal loop it opens: it waits until a loop is
+// idle instead.
+void Later(std::function<void()> action) { win32::PostWhenIdle(std::move(action)); }
 
 void CloseWindow(TForm* form) {
     HWND hwnd = windowOf(form);
