@@ -18,6 +18,7 @@
 #include "platform/vcl/win32/tree_view_view.h"
 #include "platform/vcl/win32/wide_text.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace platform::driver {
@@ -163,12 +164,21 @@ void ClickNode(TTreeView* tree, int absoluteIndex) {
     auto* view = dynamic_cast<win32::Win32TreeViewView*>(tree->View());
     TTreeNode* node = tree->Items()->Item(absoluteIndex);
     if (!view || !node) return;
+    // The nodes above it are opened as the user opens them, so the tree
+    // knows of it.
+    for (TTreeNode* parent = node->Parent(); parent; parent = parent->Parent())
+        if (!parent->Expanded()) parent->Expand();
     HTREEITEM item = view->ItemOf(node);
     view->NativeTree().EnsureVisible(item);
     ProcessEvents();
     RECT caption;
     if (!view->NativeTree().CaptionRect(item, caption)) return;
-    postClick(view->NativeTree().Hwnd(), centreOf(caption));
+    // On the caption's first letters: a long caption runs on past the
+    // tree's right edge.
+    RECT client;
+    ::GetClientRect(view->NativeTree().Hwnd(), &client);
+    const POINT at{std::min(caption.left + 4, client.right - 1), (caption.top + caption.bottom) / 2};
+    postClick(view->NativeTree().Hwnd(), at);
     ProcessEvents();
 }
 
