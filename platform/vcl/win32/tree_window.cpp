@@ -91,9 +91,15 @@ bool TreeWindow::CaptionRect(HTREEITEM item, RECT& rect) const {
     return ::SendMessageW(Hwnd(), TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(&rect)) != 0;
 }
 
+// Into view from above or below only: the control would also scroll
+// sideways to show a long caption whole, and the tree's lines and buttons
+// would leave the pane, which the user's own moves never do.
 void TreeWindow::EnsureVisible(HTREEITEM item) {
     Pushing p(pushing_);
+    const int sideways = ::GetScrollPos(Hwnd(), SB_HORZ);
     ::SendMessageW(Hwnd(), TVM_ENSUREVISIBLE, 0, reinterpret_cast<LPARAM>(item));
+    if (::GetScrollPos(Hwnd(), SB_HORZ) != sideways)
+        ::SendMessageW(Hwnd(), WM_HSCROLL, MAKEWPARAM(SB_THUMBPOSITION, sideways), 0);
 }
 
 // With nothing selected the control would ignore the arrow keys; the first
