@@ -1,17 +1,22 @@
 #!/usr/bin/env bash
 # Sets up everything the tests need, builds, and runs the whole test suite:
-# the tests, then the same tests under AddressSanitizer, UndefinedBehavior-
-# Sanitizer and LeakSanitizer, then each fuzz target for a minute.
-# KORDALEN_QUICK=1 runs the tests alone.
+# the tests, then the Windows build's tests under Wine, then the same Linux
+# tests under AddressSanitizer, UndefinedBehaviorSanitizer and
+# LeakSanitizer, then each fuzz target for a minute.
+# KORDALEN_QUICK=1 runs the tests of both builds alone.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup-deps.sh test
 export QT_QPA_PLATFORM=offscreen
-jobs=$(nproc)
+jobs=${KORDALEN_JOBS:-$(nproc)}
 
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORDALEN_TESTS=ON
 cmake --build build/test -j "$jobs"
 ctest --test-dir build/test --output-on-failure -j "$jobs"
+
+# The Windows build (mingw-w64) and its tests, run under Wine.
+KORDALEN_JOBS=$jobs scripts/build-windows.sh
+ctest --test-dir build/windows --output-on-failure -j "$jobs"
 
 [ "${KORDALEN_QUICK:-0}" = 1 ] && exit 0
 

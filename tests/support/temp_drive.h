@@ -5,15 +5,22 @@
 
 #include <filesystem>
 #include <fstream>
+#include <random>
+#include <stdexcept>
 #include <string>
-
-#include <unistd.h>
 
 class TempDrive {
 public:
+    // A folder of its own, so tests running at once never share one: made
+    // with a random name, and made afresh (create_directory refuses a name
+    // that is taken), on Linux and on Windows alike.
     TempDrive() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "kordalen-test-XXXXXX").string();
-        root_ = ::mkdtemp(pattern.data());
+        std::random_device random;
+        for (int attempt = 0; attempt < 100 && root_.empty(); ++attempt) {
+            const auto folder = std::filesystem::temp_directory_path() / ("kordalen-test-" + std::to_string(random()));
+            if (std::filesystem::create_directory(folder)) root_ = folder.string();
+        }
+        if (root_.empty()) throw std::runtime_error("cannot make a temporary drive");
         platform::SetDriveCRoot(root_);
     }
     ~TempDrive() {

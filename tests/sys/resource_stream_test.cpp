@@ -1,20 +1,25 @@
 #include "platform/core/exception.h"
+#include "platform/sys/resources.h"
 #include "platform/sys/streams.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
-std::string stored(int k) {
-    std::ifstream in(KORDALEN_CONTENT_DIR "/store/DOC_" + std::to_string(k) + ".rtf", std::ios::binary);
+std::string contentFile(const std::string& relative) {
+    std::ifstream in(KORDALEN_CONTENT_DIR "/" + relative, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
+std::string stored(int k) { return contentFile("store/DOC_" + std::to_string(k) + ".rtf"); }
+
 TEST(ResourceStream, ViewsTheStoredBytesExactly) {
-    for (const int k : {1, 11, 64, 80, 140}) {
+    for (int k = 1; k <= 140; ++k) {
         platform::TResourceStream stream(nullptr, "DOC_" + std::to_string(k), "FILE");
         const auto expected = stored(k);
         ASSERT_EQ(stream.Size(), static_cast<std::int64_t>(expected.size())) << k;
@@ -33,6 +38,7 @@ TEST(ResourceStream, MissingNamesFailWithTheirName) {
         }
     }
     EXPECT_THROW(platform::TResourceStream(nullptr, "DOC_1", "RCDATA"), platform::EResNotFound);
+    EXPECT_THROW(platform::TResourceStream(nullptr, "TREEVIEW1_ITEMS_DATA", "FILE"), platform::EResNotFound);
     EXPECT_THROW(platform::TResourceStream(reinterpret_cast<platform::HINSTANCE>(1), "DOC_1", "FILE"), platform::EResNotFound);
 }
 
@@ -48,6 +54,48 @@ TEST(ResourceStream, IsReadOnlyAndReadsToItsEnd) {
     std::string all(static_cast<std::size_t>(stream.Size()) + 10, '\0');
     EXPECT_EQ(stream.Read(all.data(), static_cast<std::int64_t>(all.size())), stream.Size());
     EXPECT_EQ(stream.Read(all.data(), 1), 0);
+}
+
+TEST(ResourceStream, NamesAndTypesIgnoreLetterCase) {
+    platform::TResourceStream stream(nullptr, "doc_131", "file");
+    EXPECT_EQ(stream.Size(), static_cast<std::int64_t>(stored(131).size()));
+}
+
+// The program's other data, by the names the program gives it.
+TEST(ResourceData, HoldsTheCatalogueAndEveryPictureExactly) {
+    std::vector<std::pair<std::string, std::string>> data = {{"kordalen/TreeView1.Items.Data", "TreeView1.Items.Data"},
+                                                             {"kordalen/images/icon.png", "images/icon.png"},
+                                                             {"kordalen/images/logo.jpg", "images/logo.jpg"}};
+    for (int i = 0; i <= 7; ++i) data.push_back({"kordalen/images/ImageList1/" + std::to_string(i) + ".png", "images/ImageList1/" + std::to_string(i) + ".png"});
+    for (int i = 0; i <= 6; ++i) data.push_back({"kordalen/images/ImageList2/" + std::to_string(i) + ".png", "images/ImageList2/" + std::to_string(i) + ".png"});
+    for (const auto& [name, file] : data) {
+        const std::string expected = contentFile(file);
+        ASSERT_FALSE(expected.empty()) << file;
+        EXPECT_TRUE(platform::ResourceDataExists(name)) << name;
+        EXPECT_TRUE(platform::ResourceData(name) == expected) << name;
+    }
+}
+
+TEST(ResourceData, MissingDataNamesItself) {
+    for (const char* name : {"kordalen/images/ImageList1/8.png", "kordalen/nothing", "", "kordalen/"}) {
+        EXPECT_FALSE(platform::ResourceDataExists(name)) << name;
+        try {
+            (void)platform::ResourceData(name);
+            ADD_FAILURE() << name << " found";
+        } catch (const platform::EResNotFound& e) {
+            EXPECT_EQ(e.Message, std::string("Resource ") + name + " not found");
+        }
+    }
+}
+
+TEST(ResourceData, StoredUnderNamesOfLettersDigitsAndUnderscores) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"kordalen/TreeView1.Items.Data", "TREEVIEW1_ITEMS_DATA"},
+        {"kordalen/images/ImageList1/0.png", "IMAGES_IMAGELIST1_0_PNG"},
+        {"kordalen/images/logo.jpg", "IMAGES_LOGO_JPG"},
+        {"other/x-y", "OTHER_X_Y"},
+    };
+    for (const auto& [data, resource] : cases) EXPECT_EQ(platform::ResourceNameOf(data), resource) << data;
 }
 
 } // namespace

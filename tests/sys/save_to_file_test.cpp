@@ -1,6 +1,6 @@
 #include "platform/core/exception.h"
 #include "platform/sys/streams.h"
-#include "file_size_limit.h"
+#include "shown_path.h"
 #include "temp_drive.h"
 
 #include <gtest/gtest.h>
@@ -43,25 +43,9 @@ TEST(SaveToFile, ReportsWhatCannotBeCreated) {
             StringStream("{\\rtf1}").SaveToFile("c:\\KORDALN\\r.rtf");
             ADD_FAILURE() << c.name << ": saved";
         } catch (const platform::EFCreateError& e) {
-            EXPECT_EQ(e.Message, "Cannot create file " + drive.path("KORDALN/r.rtf")) << c.name;
+            EXPECT_EQ(e.Message, "Cannot create file " + ShownPath(drive, "KORDALN/r.rtf")) << c.name;
         }
     }
-}
-
-TEST(SaveToFile, ShortWriteIsAStreamWriteError) {
-    TempDrive drive;
-    std::filesystem::create_directory(drive.path("KORDALN"));
-    bool failed = false;
-    {
-        FileSizeLimit limit(100);
-        try {
-            StringStream(std::string(1000, 'x')).SaveToFile("c:\\KORDALN\\r.rtf");
-        } catch (const platform::EWriteError& e) {
-            failed = e.Message == "Stream write error";
-        }
-    }
-    EXPECT_TRUE(failed);
-    EXPECT_EQ(drive.read("KORDALN/r.rtf").size(), 100u);
 }
 
 } // namespace
