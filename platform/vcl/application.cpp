@@ -2,58 +2,28 @@
 
 #include "platform/vcl/form.h"
 #include "platform/vcl/full_stop.h"
-#include "platform/vcl/qt/message_box.h"
+#include "platform/vcl/widgetset/widgetset.h"
 
-#include <QApplication>
-#include <QFont>
-
-#include <unistd.h>
-
-#include <array>
-#include <climits>
 #include <string>
 
 namespace platform {
 namespace {
 
-std::string executableName() {
-    std::array<char, PATH_MAX> buffer{};
-    const ssize_t n = ::readlink("/proc/self/exe", buffer.data(), buffer.size() - 1);
-    if (n <= 0) return "kordalen";
-    const std::string path(buffer.data(), static_cast<std::size_t>(n));
-    return path.substr(path.find_last_of('/') + 1);
+int showMessageBox(const std::string& text, const std::string& caption, int flags) {
+    return ws::TheWidgetset().ShowMessageBox(text, caption, flags);
 }
-
-// Qt wants the command line; the program takes none, so the toolkit gets
-// only the program's name. Both must outlive the QApplication.
-int toolkitArgc = 1;
-std::string toolkitArgv0;
-std::array<char*, 2> toolkitArgv{};
 
 } // namespace
 
 TApplication* Application = new TApplication;
 
-TApplication::TApplication() : TComponent(nullptr), sink_(qt::ShowMessageBox) {}
+TApplication::TApplication() : TComponent(nullptr), sink_(showMessageBox) {}
 
 TApplication::~TApplication() { DestroyComponents(); }
 
 void TApplication::Initialize() {
     terminated_ = false;
-    // The forms are designed in "MS Sans Serif"; fontconfig would pick a
-    // wider face for it. Liberation Sans keeps the designed text widths and
-    // has Cyrillic.
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                               {QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
-    if (QApplication::instance()) return;
-    toolkitArgv0 = executableName();
-    toolkitArgv = {toolkitArgv0.data(), nullptr};
-    new QApplication(toolkitArgc, toolkitArgv.data());
-    ownsToolkit_ = true;
-    // The application decides when it ends: when the main form closes.
-    QApplication::setQuitOnLastWindowClosed(false);
-    // Lets the desktop match the windows to the program's desktop entry.
-    QGuiApplication::setDesktopFileName(QStringLiteral("ru.kordalen.Kordalen"));
+    ws::TheWidgetset().Start();
 }
 
 void TApplication::formCreated(TForm* form) {
@@ -71,23 +41,21 @@ void TApplication::Run() {
     if (!mainForm_) return;
     terminated_ = false;
     mainForm_->Show();
-    if (!terminated_) QApplication::exec();
+    if (!terminated_) ws::TheWidgetset().RunMainLoop();
     DestroyComponents();
     mainForm_ = nullptr;
-    if (ownsToolkit_) {
-        delete QApplication::instance();
-        ownsToolkit_ = false;
-    }
+    ws::TheWidgetset().Stop();
 }
 
 void TApplication::Terminate() {
     terminated_ = true;
-    QCoreApplication::quit();
+    ws::TheWidgetset().QuitMainLoop();
+    ws::TheWidgetset().WakeModalLoops();
 }
 
-void TApplication::ProcessMessages() { QCoreApplication::processEvents(); }
+void TApplication::ProcessMessages() { ws::TheWidgetset().ProcessMessages(); }
 
-std::string TApplication::Title() const { return title_.empty() ? executableName() : title_; }
+std::string TApplication::Title() const { return title_.empty() ? ws::TheWidgetset().ExecutableName() : title_; }
 
 void TApplication::ShowException(const Exception& e) {
     MessageBox(WithFullStop(e.Message), Title(), MB_OK | MB_ICONSTOP);
@@ -128,7 +96,7 @@ int TApplication::MessageBox(const std::string& text, const std::string& caption
 
 TApplication::MessageSink TApplication::SetMessageSink(MessageSink sink) {
     auto previous = std::move(sink_);
-    sink_ = sink ? std::move(sink) : MessageSink(qt::ShowMessageBox);
+    sink_ = sink ? std::move(sink) : MessageSink(showMessageBox);
     return previous;
 }
 

@@ -18,7 +18,8 @@ public:
     TApplication();
     ~TApplication() override;
 
-    // Starts the toolkit (once; a toolkit already started is taken as is).
+    // Starts the widgetset's toolkit (once; a toolkit already started is
+    // taken as is).
     void Initialize();
 
     // Constructs a form owned by the application and stores it in the
@@ -62,8 +63,9 @@ public:
     // nothing it throws gets past it.
     void Dispatch(const std::function<void()>& handlerCall) noexcept;
 
-    // Where message boxes go. The default shows a modal box; tests put a
-    // recorder here. Returns the sink it replaces.
+    // Where message boxes go. The default shows the widgetset's modal box;
+    // tests put a recorder here. Returns the sink it replaces; an empty sink
+    // puts the default back.
     using MessageSink = std::function<int(const std::string& text, const std::string& caption, int flags)>;
     MessageSink SetMessageSink(MessageSink sink);
 
@@ -76,7 +78,6 @@ private:
     std::string title_;
     bool terminated_ = false;
     bool showingError_ = false;
-    bool ownsToolkit_ = false;
     MessageSink sink_;
 };
 

@@ -1,37 +1,26 @@
 #include "platform/vcl/control.h"
 
-#include "platform/vcl/qt/colors.h"
-#include "platform/vcl/qt/widget_handle.h"
-
-#include <QPointer>
-#include <QWidget>
+#include "platform/vcl/form.h"
 
 #include <algorithm>
 
 namespace platform {
 
-// QPointer: a widget may go with its parent widget before its control goes.
-struct TControl::WidgetRef {
-    QPointer<QWidget> widget;
-};
-
-TControl::TControl(TComponent* AOwner) : TComponent(AOwner), widget_(std::make_unique<WidgetRef>()) {}
+TControl::TControl(TComponent* AOwner) : TComponent(AOwner) {}
 
 TControl::~TControl() {
+    DestroyHandle();
     if (parent_) parent_->removeControl(this);
-    delete widget_->widget.data();
 }
-
-QWidget* TControl::Widget() const { return widget_->widget.data(); }
 
 void TControl::SetParent(TWinControl* parent) {
     if (parent == parent_) return;
+    DestroyHandle(); // it stood in the old parent's view
     if (parent_) parent_->removeControl(this);
     parent_ = parent;
-    delete widget_->widget.data(); // it belonged to the old parent's widget
     if (parent_) {
         parent_->insertControl(this);
-        if (parent_->HandleAllocated()) makeWidget();
+        if (parent_->HandleAllocated()) makeView();
         if (align_ != TAlign::alNone) parent_->AlignControls();
     }
 }
@@ -57,7 +46,11 @@ void TControl::SetVisible(bool visible) {
 
 void TControl::SetCaption(const AnsiString& caption) {
     caption_ = caption;
-    if (Widget()) CaptionChanged();
+    if (view_) CaptionChanged();
+}
+
+void TControl::CaptionChanged() {
+    if (view_) view_->SetCaption(AnsiToUtf8(caption_));
 }
 
 void TControl::SetHint(const AnsiString& hint) {
@@ -66,7 +59,7 @@ void TControl::SetHint(const AnsiString& hint) {
 }
 
 void TControl::PushHint() {
-    if (QWidget* w = Widget(); w && !hint_.empty()) w->setAccessibleName(QString::fromStdString(AnsiToUtf8(hint_)));
+    if (view_ && !hint_.empty()) view_->SetAccessibleName(AnsiToUtf8(hint_));
 }
 
 void TControl::SetColor(TColor color) {
@@ -77,44 +70,56 @@ void TControl::SetColor(TColor color) {
 void TControl::ApplyState() {
     PushGeometry();
     PushColor();
+    PushFont();
     CaptionChanged();
     PushHint();
     PushVisibility();
+    PushTabStop();
+}
+
+void TControl::PushTabStop() {
+    if (view_) view_->SetTabStop(false);
 }
 
 void TControl::CreateHandleChain() {
-    if (Widget()) return;
+    if (view_) return;
     if (parent_) parent_->CreateHandleChain(); // makes the children's too
-    if (!Widget()) makeWidget();
+    if (!view_) makeView();
 }
 
-void TControl::makeWidget() {
-    QWidget* parentWidget = parent_ ? parent_->ClientWidget() : nullptr;
-    widget_->widget = CreateWidget(parentWidget);
+void TControl::makeView() {
+    view_ = CreateView(parent_ ? parent_->View() : nullptr);
     ApplyState();
 }
 
+void TControl::DestroyHandle() { view_.reset(); }
+
 void TControl::PushGeometry() {
-    QWidget* w = Widget();
-    if (!w || PlacedByParentWidget() || w->isWindow()) return;
-    const QRect rect(bounds_.Left, bounds_.Top, bounds_.Width(), bounds_.Height());
-    if (w->geometry() != rect) w->setGeometry(rect);
+    if (view_ && !PlacedByView()) view_->SetBounds(bounds_);
 }
 
 void TControl::PushVisibility() {
-    QWidget* w = Widget();
-    if (!w || w->isWindow() || PlacedByParentWidget()) return;
-    w->setVisible(visible_);
+    if (view_ && !PlacedByView()) view_->SetVisible(visible_);
 }
 
 void TControl::PushColor() {
-    if (QWidget* w = Widget()) w->setBackgroundRole(qt::RoleOf(color_));
+    if (view_) view_->SetColor(color_);
 }
 
-void TControl::BoundsChangedByWidget(const TRect& bounds) {
+void TControl::PushFont() {
+    if (view_) view_->SetFont(FontOf(this));
+}
+
+void TControl::BoundsChangedByView(const TRect& bounds) {
     if (bounds == bounds_) return;
     bounds_ = bounds;
     if (auto* self = dynamic_cast<TWinControl*>(this)) self->AlignControls();
+}
+
+const TFont& FontOf(const TControl* control) {
+    static const TFont offAnyForm;
+    if (const TForm* form = GetParentForm(control)) return form->Font();
+    return offAnyForm;
 }
 
 // ---------------------------------------------------------------------------
@@ -122,7 +127,8 @@ void TControl::BoundsChangedByWidget(const TRect& bounds) {
 TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner) {}
 
 TWinControl::~TWinControl() {
-    // Children still parented here outlive this widget only as state.
+    DestroyHandle();
+    // Children still parented here outlive this control only as state.
     for (TControl* c : controls_) c->parent_ = nullptr;
 }
 
@@ -139,7 +145,11 @@ void TWinControl::SetTabOrder(int order) { tabOrder_ = order; }
 
 void TWinControl::SetTabStop(bool stop) {
     tabStop_ = stop;
-    if (QWidget* w = FocusWidget()) w->setFocusPolicy(stop ? Qt::StrongFocus : Qt::NoFocus);
+    PushTabStop();
+}
+
+void TWinControl::PushTabStop() {
+    if (View()) View()->SetTabStop(tabStop_);
 }
 
 void TWinControl::SetBounds(int left, int top, int width, int height) {
@@ -149,17 +159,14 @@ void TWinControl::SetBounds(int left, int top, int width, int height) {
 
 HWND TWinControl::Handle() {
     CreateHandleChain();
-    return qt::HandleOf(Widget());
+    return View()->Handle();
 }
 
-bool TWinControl::Focused() const {
-    const QWidget* w = FocusWidget();
-    return w && w->hasFocus();
-}
+bool TWinControl::Focused() const { return View() && View()->HasFocus(); }
 
 void TWinControl::SetFocus() {
     CreateHandleChain();
-    if (QWidget* w = FocusWidget()) w->setFocus(Qt::OtherFocusReason);
+    View()->SetFocus();
 }
 
 bool TWinControl::CanFocus() const {
@@ -187,18 +194,19 @@ void TWinControl::AlignControls() {
     aligning_ = false;
 }
 
-QWidget* TWinControl::ClientWidget() const { return Widget(); }
-QWidget* TWinControl::FocusWidget() const { return Widget(); }
-
 void TWinControl::ApplyState() {
     TControl::ApplyState();
-    if (QWidget* w = FocusWidget()) w->setFocusPolicy(tabStop_ ? Qt::StrongFocus : Qt::NoFocus);
-    CreateChildWidgets();
+    CreateChildViews();
 }
 
-void TWinControl::CreateChildWidgets() {
+void TWinControl::DestroyHandle() {
+    for (TControl* c : controls_) c->DestroyHandle();
+    TControl::DestroyHandle();
+}
+
+void TWinControl::CreateChildViews() {
     for (TControl* c : controls_)
-        if (!c->Widget()) c->makeWidget();
+        if (!c->View()) c->makeView();
 }
 
 } // namespace platform

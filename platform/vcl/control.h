@@ -1,19 +1,19 @@
 #pragma once
 // Visual controls. Each control keeps its own state (bounds, alignment,
-// caption, visibility, tab order); its Qt widget, made only when first
-// needed, is a view of that state. A setter stores the value and pushes it
-// to the widget if the widget exists; making the widget applies the whole
-// state. So a form and its layout can be built and checked without a
-// window on screen.
+// caption, visibility, tab order); its view (the widgetset's native
+// widget, see widgetset/), made only when first needed, shows that state.
+// A setter stores the value and pushes it to the view if the view exists;
+// making the view applies the whole state. So a form and its layout can be
+// built and checked without a window on screen, and the same classes run
+// on every widgetset.
 
 #include "platform/vcl/align_controls.h"
 #include "platform/vcl/component.h"
 #include "platform/vcl/types.h"
+#include "platform/vcl/widgetset/control_view.h"
 
 #include <memory>
 #include <vector>
-
-class QWidget;
 
 namespace platform {
 
@@ -55,31 +55,44 @@ public:
     const AnsiString& Hint() const { return hint_; }
     void SetHint(const AnsiString& hint);
 
-    // Platform side: the widget showing this control, null until made.
-    QWidget* Widget() const;
+    // Platform side: the view showing this control, null until made.
+    ws::ControlView* View() const { return view_.get(); }
+    bool HandleAllocated() const { return view_ != nullptr; }
 
 protected:
-    // Makes the widget as a child of parentWidget (null for a window).
-    virtual QWidget* CreateWidget(QWidget* parentWidget) = 0;
-    // Pushes the whole state to the widget just made.
+    // Makes the view in the parent's view (null where there is no parent).
+    virtual std::unique_ptr<ws::ControlView> CreateView(ws::ControlView* parentView) = 0;
+    // Pushes the whole state to the view just made.
     virtual void ApplyState();
-    virtual void CaptionChanged() {}
-    void PushHint();
-    // True where the parent widget places this one (the pages of a page
-    // control); the control then takes its bounds from the widget.
-    virtual bool PlacedByParentWidget() const { return false; }
+    // Pushes the caption; kinds that depend on it (a label's size) add to it.
+    virtual void CaptionChanged();
+    // Whether the control takes the keyboard focus.
+    virtual void PushTabStop();
+    // True where the native side places the control (a form's window, the
+    // pages of a page control); its bounds and visibility are then not
+    // pushed, and the control learns its bounds from the view.
+    virtual bool PlacedByView() const { return false; }
 
-    // Makes the widget, and the parent's first, if it does not exist yet.
+    template <class View>
+    View* ViewAs() const { return static_cast<View*>(view_.get()); }
+
+    // Makes the view, and the parent's first, if it does not exist yet.
     void CreateHandleChain();
+    // Destroys the view (a window control's children's first). Each
+    // control kind calls it first thing in its destructor, so no view
+    // outlives the state it shows or the control it calls back.
+    virtual void DestroyHandle();
     void PushGeometry();
     void PushVisibility();
     void PushColor();
-    // Called from the widget's side when it was moved or resized there.
-    void BoundsChangedByWidget(const TRect& bounds);
+    void PushFont();
+    void PushHint();
+    // The native side moved or resized the control.
+    void BoundsChangedByView(const TRect& bounds);
 
 private:
     friend class TWinControl;
-    void makeWidget();
+    void makeView();
 
     TWinControl* parent_ = nullptr;
     TRect bounds_{0, 0, 0, 0};
@@ -88,8 +101,7 @@ private:
     AnsiString caption_;
     AnsiString hint_;
     TColor color_ = TColor::clBtnFace;
-    struct WidgetRef;
-    std::unique_ptr<WidgetRef> widget_;
+    std::unique_ptr<ws::ControlView> view_;
 };
 
 // A control that can hold other controls and take the keyboard focus.
@@ -113,9 +125,10 @@ public:
 
     void SetBounds(int left, int top, int width, int height) override;
 
-    // The window handle; makes the widget (and its parents') if needed.
+    // The window handle; makes the view (and its parents') if needed.
     HWND Handle();
-    bool HandleAllocated() const { return Widget() != nullptr; }
+    // Makes the view (and its parents') if it does not exist yet.
+    void HandleNeeded() { CreateHandleChain(); }
     bool Focused() const;
     void SetFocus();
     // Whether the control would take the focus from the keyboard.
@@ -124,18 +137,15 @@ public:
     // Places the aligned children inside the client area.
     void AlignControls();
 
-    // Platform side: the widget the children's widgets go in.
-    virtual QWidget* ClientWidget() const;
-    // Platform side: the widget that takes the focus for this control.
-    virtual QWidget* FocusWidget() const;
-
 protected:
     // The part of the client area aligned children fill (a panel keeps its
     // bevels free).
     virtual TRect AlignRect() const { return ClientRect(); }
     void ApplyState() override;
-    // Makes the widgets of the children after this one's own.
-    void CreateChildWidgets();
+    void PushTabStop() override;
+    void DestroyHandle() override;
+    // Makes the views of the children after this one's own.
+    void CreateChildViews();
     virtual void ChildAdded(TControl*) {}
 
 private:
@@ -148,5 +158,9 @@ private:
     bool tabStop_ = false;
     bool aligning_ = false;
 };
+
+// The font a control shows its text in: its form's (every control takes
+// the form's font), or the default font off any form.
+const TFont& FontOf(const TControl* control);
 
 } // namespace platform

@@ -1,15 +1,13 @@
 #include "platform/vcl/ext_ctrls.h"
 
-#include "platform/vcl/qt/bevel.h"
-#include "platform/vcl/qt/painted_widget.h"
+#include "platform/vcl/widgetset/widgetset.h"
 
-#include <QImage>
-#include <QPainter>
+#include <algorithm>
 
 namespace platform {
 
 TPanel::TPanel(TComponent* AOwner) : TWinControl(AOwner) {}
-TPanel::~TPanel() = default;
+TPanel::~TPanel() { DestroyHandle(); }
 
 void TPanel::SetBevelOuter(TBevelCut cut) {
     bevelOuter_ = cut;
@@ -26,7 +24,11 @@ void TPanel::SetBevelWidth(int width) {
 
 void TPanel::bevelsChanged() {
     AlignControls();
-    if (QWidget* w = Widget()) w->update();
+    pushBevels();
+}
+
+void TPanel::pushBevels() {
+    if (auto* view = ViewAs<ws::PanelView>()) view->SetBevels(bevelOuter_, bevelInner_, bevelWidth_);
 }
 
 TRect TPanel::AlignRect() const {
@@ -37,24 +39,13 @@ TRect TPanel::AlignRect() const {
     return {r.Left + inset, r.Top + inset, std::max(r.Left + inset, r.Right - inset), std::max(r.Top + inset, r.Bottom - inset)};
 }
 
-QWidget* TPanel::CreateWidget(QWidget* parentWidget) {
-    return new qt::PaintedWidget(parentWidget, [this](QPainter& painter, const QWidget& w) {
-        QRect r = w.rect();
-        if (bevelOuter_ != TBevelCut::bvNone) {
-            qt::DrawEdge(painter, r, bevelOuter_ == TBevelCut::bvRaised, bevelWidth_, w.palette());
-            r.adjust(bevelWidth_, bevelWidth_, -bevelWidth_, -bevelWidth_);
-        }
-        if (bevelInner_ != TBevelCut::bvNone)
-            qt::DrawEdge(painter, r, bevelInner_ == TBevelCut::bvRaised, bevelWidth_, w.palette());
-        if (!Caption().empty()) {
-            painter.setPen(w.palette().color(QPalette::WindowText));
-            painter.drawText(w.rect(), Qt::AlignCenter, QString::fromStdString(AnsiToUtf8(Caption())));
-        }
-    });
+std::unique_ptr<ws::ControlView> TPanel::CreateView(ws::ControlView* parentView) {
+    return ws::TheWidgetset().CreatePanelView(parentView);
 }
 
-void TPanel::CaptionChanged() {
-    if (QWidget* w = Widget()) w->update();
+void TPanel::ApplyState() {
+    pushBevels();
+    TWinControl::ApplyState();
 }
 
 // ---------------------------------------------------------------------------
@@ -62,27 +53,28 @@ void TPanel::CaptionChanged() {
 TImage::TImage(TComponent* AOwner) : TControl(AOwner) {
     picture_.OnChange = [this] { pictureChanged(); };
 }
-TImage::~TImage() = default;
+TImage::~TImage() { DestroyHandle(); }
 
 void TImage::SetStretch(bool on) {
     stretch_ = on;
-    if (QWidget* w = Widget()) w->update();
+    if (auto* view = ViewAs<ws::ImageView>()) view->SetStretch(stretch_);
 }
 
-QWidget* TImage::CreateWidget(QWidget* parentWidget) {
-    auto* w = new qt::PaintedWidget(parentWidget, [this](QPainter& painter, const QWidget& widget) {
-        const TGraphic* graphic = picture_.Graphic();
-        if (!graphic || graphic->Empty()) return;
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        if (stretch_) painter.drawImage(widget.rect(), graphic->Image());
-        else painter.drawImage(QPoint(0, 0), graphic->Image());
-    });
-    w->setAutoFillBackground(false);
-    return w;
+std::unique_ptr<ws::ControlView> TImage::CreateView(ws::ControlView* parentView) {
+    return ws::TheWidgetset().CreateImageView(parentView);
+}
+
+void TImage::ApplyState() {
+    TControl::ApplyState();
+    SetStretch(stretch_);
+    pictureChanged();
 }
 
 void TImage::pictureChanged() {
-    if (QWidget* w = Widget()) w->update();
+    auto* view = ViewAs<ws::ImageView>();
+    if (!view) return;
+    const TGraphic* graphic = picture_.Graphic();
+    view->SetPicture(graphic ? graphic->Bitmap() : nullptr);
 }
 
 } // namespace platform

@@ -22,11 +22,12 @@ public:
 
 protected:
     TRect AlignRect() const override;
-    QWidget* CreateWidget(QWidget* parentWidget) override;
-    void CaptionChanged() override;
+    std::unique_ptr<ws::ControlView> CreateView(ws::ControlView* parentView) override;
+    void ApplyState() override;
 
 private:
     void bevelsChanged();
+    void pushBevels();
 
     TBevelCut bevelOuter_ = TBevelCut::bvRaised;
     TBevelCut bevelInner_ = TBevelCut::bvNone;
@@ -44,7 +45,8 @@ public:
     void SetStretch(bool on);
 
 protected:
-    QWidget* CreateWidget(QWidget* parentWidget) override;
+    std::unique_ptr<ws::ControlView> CreateView(ws::ControlView* parentView) override;
+    void ApplyState() override;
 
 private:
     void pictureChanged();

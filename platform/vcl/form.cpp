@@ -1,28 +1,14 @@
 #include "platform/vcl/form.h"
 
-#include "platform/sys/resources.h"
-
 #include "platform/vcl/application.h"
 #include "platform/vcl/menus.h"
-#include "platform/vcl/qt/fonts.h"
-#include "platform/vcl/qt/form_widget.h"
-#include "platform/vcl/qt/resize_watcher.h"
 #include "platform/vcl/std_ctrls.h"
-
-#include <QApplication>
-#include <QEventLoop>
-#include <QIcon>
-#include <QPixmap>
-#include <QPointer>
-#include <QScreen>
+#include "platform/vcl/widgetset/widgetset.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace platform {
 namespace {
-
-qt::FormWidget* formWidget(const TForm* form) { return static_cast<qt::FormWidget*>(form->Widget()); }
 
 // The window controls in the order the Tab key visits them: by tab order
 // within each parent, each followed by its own children.
@@ -50,126 +36,88 @@ void forEachControl(const TWinControl* parent, Visit&& visit) {
 
 } // namespace
 
+// A modal showing in progress. It lives on ShowModal's stack, so it
+// outlives a form destroyed while it is shown.
+struct TForm::ModalState {
+    bool formDestroyed = false;
+};
+
 TForm::TForm(TComponent* AOwner) : TWinControl(AOwner) { TControl::SetVisible(false); }
 
 TForm::~TForm() {
-    if (modalLoop_) modalLoop_->quit();
+    if (modal_) {
+        modal_->formDestroyed = true;
+        ws::TheWidgetset().WakeModalLoops();
+    }
+    DestroyHandle();
     Application->formDestroyed(this);
 }
 
 void TForm::SetClientWidth(int width) {
     clientWidth_ = std::max(0, width);
-    applyWindowSize();
+    if (formView()) formView()->SetClientSize(clientWidth_, clientHeight_);
     AlignControls();
 }
 
 void TForm::SetClientHeight(int height) {
     clientHeight_ = std::max(0, height);
-    applyWindowSize();
+    if (formView()) formView()->SetClientSize(clientWidth_, clientHeight_);
     AlignControls();
 }
 
 void TForm::SetBorderStyle(TFormBorderStyle style) {
     borderStyle_ = style;
-    applyWindowFlags();
-    applyWindowSize();
+    if (!formView()) return;
+    formView()->SetBorderStyle(borderStyle_);
+    formView()->SetClientSize(clientWidth_, clientHeight_);
 }
 
 void TForm::SetFont(const TFont& font) {
     font_ = font;
-    if (QWidget* w = Widget()) w->setFont(qt::ToQFont(font_));
+    pushFontToAll();
+}
+
+void TForm::pushFontToAll() {
+    PushFont();
+    forEachControl(this, [](TControl* c) {
+        if (c->View()) c->View()->SetFont(FontOf(c));
+    });
 }
 
 void TForm::SetMenu(TMainMenu* menu) {
     menu_ = menu;
-    if (auto* w = formWidget(this); w && menu_ && !w->menuBar()) w->setMenuBar(menu_->CreateMenuBar(w));
-    applyWindowSize();
+    if (!formView()) return;
+    formView()->SetMenu(menu_);
+    formView()->SetClientSize(clientWidth_, clientHeight_);
 }
 
 void TForm::SetIconResource(const std::string& resourcePath) {
     iconResource_ = resourcePath;
-    if (QWidget* w = Widget(); w && !iconResource_.empty()) {
-        const std::string_view bytes = ResourceData(iconResource_);
-        QPixmap icon;
-        icon.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<uint>(bytes.size()));
-        w->setWindowIcon(QIcon(icon));
-    }
+    if (formView()) formView()->SetIcon(iconResource_);
 }
 
-QWidget* TForm::CreateWidget(QWidget* /*parentWidget*/) {
-    auto* w = new qt::FormWidget([this] { CloseRequestedByWindow(); }, [this] { return PressDefaultButton(); });
-    clientWidget_ = w->client();
-    new qt::ResizeWatcher(clientWidget_, [this] {
-        // Before the window is shown its layout has not placed the client yet.
-        if (!clientWidget_->isVisible()) return;
-        if (clientWidget_->width() == clientWidth_ && clientWidget_->height() == clientHeight_) return;
-        clientWidth_ = clientWidget_->width();
-        clientHeight_ = clientWidget_->height();
-        AlignControls();
-    });
-    return w;
+std::unique_ptr<ws::ControlView> TForm::CreateView(ws::ControlView* /*parentView*/) {
+    return ws::TheWidgetset().CreateFormView(*this);
 }
-
-QWidget* TForm::ClientWidget() const { return Widget() ? clientWidget_ : nullptr; }
 
 void TForm::ApplyState() {
-    QWidget* w = Widget();
-    w->setAutoFillBackground(true);
-    clientWidget_->setAutoFillBackground(true);
-    SetFont(font_);
-    SetMenu(menu_);
-    SetIconResource(iconResource_);
-    TWinControl::ApplyState(); // caption, colour, then the children's widgets
-    clientWidget_->setBackgroundRole(w->backgroundRole());
-    applyWindowFlags();
-    applyWindowSize();
+    ws::FormView* view = formView();
+    PushFont();
+    view->SetMenu(menu_);
+    view->SetIcon(iconResource_);
+    TWinControl::ApplyState(); // caption, colour, then the children's views
+    view->SetBorderStyle(borderStyle_);
+    view->SetClientSize(clientWidth_, clientHeight_);
     chainTabOrder();
-}
-
-void TForm::CaptionChanged() {
-    if (QWidget* w = Widget()) w->setWindowTitle(QString::fromStdString(AnsiToUtf8(Caption())));
-}
-
-void TForm::applyWindowFlags() {
-    QWidget* w = Widget();
-    if (!w) return;
-    const bool wasVisible = w->isVisible(); // changing the flags hides a window
-    if (borderStyle_ == TFormBorderStyle::bsDialog)
-        w->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    else
-        w->setWindowFlags(Qt::Window);
-    if (wasVisible) w->show();
-}
-
-void TForm::applyWindowSize() {
-    auto* w = formWidget(this);
-    if (!w) return;
-    const QSize size(clientWidth_, clientHeight_ + w->menuBarHeight());
-    if (borderStyle_ == TFormBorderStyle::bsDialog) {
-        w->setFixedSize(size);
-    } else {
-        w->setMinimumSize(0, 0);
-        w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        w->resize(size);
-    }
-}
-
-void TForm::placeOnScreen() {
-    if (position_ == TPosition::poDesigned) return;
-    QWidget* w = Widget();
-    const QScreen* screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
-    if (!screen) return;
-    QRect frame(QPoint(0, 0), w->frameGeometry().size().expandedTo(w->size()));
-    frame.moveCenter(screen->availableGeometry().center());
-    w->move(frame.topLeft());
 }
 
 void TForm::chainTabOrder() {
     std::vector<TWinControl*> chain;
     collectTabChain(this, chain);
-    for (std::size_t i = 1; i < chain.size(); ++i)
-        if (chain[i - 1]->FocusWidget() && chain[i]->FocusWidget())
-            QWidget::setTabOrder(chain[i - 1]->FocusWidget(), chain[i]->FocusWidget());
+    std::vector<ws::ControlView*> views;
+    for (TWinControl* c : chain)
+        if (c->View()) views.push_back(c->View());
+    formView()->SetTabChain(views);
 }
 
 void TForm::focusFirstControl() {
@@ -179,23 +127,20 @@ void TForm::focusFirstControl() {
         collectTabChain(this, chain);
         if (!chain.empty()) target = chain.front();
     }
-    if (target && target->FocusWidget()) target->FocusWidget()->setFocus(Qt::ActiveWindowFocusReason);
+    if (target && target->View()) target->View()->SetFocus();
 }
 
 void TForm::Show() {
     CreateHandleChain();
-    QWidget* w = Widget();
-    placeOnScreen();
+    if (position_ != TPosition::poDesigned) formView()->CentreOnScreen();
     TControl::SetVisible(true);
-    w->show();
-    w->raise();
-    w->activateWindow();
+    formView()->Show();
     focusFirstControl();
 }
 
 void TForm::Hide() {
     TControl::SetVisible(false);
-    if (QWidget* w = Widget()) w->hide();
+    if (formView()) formView()->Hide();
 }
 
 void TForm::SetVisible(bool visible) {
@@ -212,31 +157,38 @@ void TForm::Close() {
     if (Application->MainForm() == this) Application->Terminate();
 }
 
-void TForm::CloseRequestedByWindow() { Close(); }
+void TForm::CloseRequestedByView() noexcept { Close(); }
+
+bool TForm::EnterPressedByView() noexcept { return PressDefaultButton(); }
+
+void TForm::ClientResizedByView(int clientWidth, int clientHeight) noexcept {
+    if (clientWidth == clientWidth_ && clientHeight == clientHeight_) return;
+    clientWidth_ = clientWidth;
+    clientHeight_ = clientHeight;
+    AlignControls();
+}
 
 TModalResult TForm::ShowModal() {
     if (Modal() || Visible()) throw Exception("Cannot make a visible window modal");
     CreateHandleChain();
-    QWidget* w = Widget();
-    // The window that had the input before gets it back afterwards, also
-    // where no window manager would hand it back.
-    QPointer<QWidget> previous = QApplication::activeWindow();
-    w->setWindowModality(Qt::ApplicationModal);
-    QEventLoop loop;
-    modalLoop_ = &loop;
+    ModalState state;
+    modal_ = &state;
     modalResult_ = mrNone;
+    formView()->BeginModal();
     Show();
-    if (modalResult_ == mrNone) loop.exec(QEventLoop::DialogExec);
-    modalLoop_ = nullptr;
+    ws::TheWidgetset().RunModalLoop(
+        [&] { return state.formDestroyed || modalResult_ != mrNone || Application->Terminated(); });
+    // A form destroyed meanwhile took its window with it.
+    if (state.formDestroyed) return mrCancel;
+    modal_ = nullptr;
     Hide();
-    w->setWindowModality(Qt::NonModal);
-    if (previous && previous->isVisible()) previous->activateWindow();
-    return modalResult_;
+    formView()->EndModal();
+    return modalResult_ == mrNone ? mrCancel : modalResult_;
 }
 
 void TForm::SetModalResult(TModalResult result) {
     modalResult_ = result;
-    if (modalLoop_ && result != mrNone) modalLoop_->quit();
+    if (Modal() && result != mrNone) ws::TheWidgetset().WakeModalLoops();
 }
 
 bool TForm::PressDefaultButton() {

@@ -4,15 +4,14 @@
 // shown modeless (the main form) or modal (ShowModal).
 
 #include "platform/vcl/control.h"
-
-class QEventLoop;
+#include "platform/vcl/widgetset/form_view.h"
 
 namespace platform {
 
 class TMainMenu;
 class TButton;
 
-class TForm : public TWinControl {
+class TForm : public TWinControl, private ws::FormEvents {
 public:
     explicit TForm(TComponent* AOwner);
     ~TForm() override;
@@ -49,26 +48,31 @@ public:
     void Close();
 
     // Shows the form modally and returns its modal result once that is set
-    // (by a button, by Close, or by the close box).
+    // (by a button, by Close, or by the close box), or mrCancel when the
+    // application is terminated or the form destroyed meanwhile.
     TModalResult ShowModal();
-    bool Modal() const { return modalLoop_ != nullptr; }
+    bool Modal() const { return modal_ != nullptr; }
     TModalResult ModalResult() const { return modalResult_; }
     void SetModalResult(TModalResult result);
 
-    // Platform side: the window was asked to close, or Enter was pressed.
-    void CloseRequestedByWindow();
+    // Presses the focused button, or else the default one: what Enter does.
+    // False when there is none.
     bool PressDefaultButton();
-    QWidget* ClientWidget() const override;
 
 protected:
-    QWidget* CreateWidget(QWidget* parentWidget) override;
+    std::unique_ptr<ws::ControlView> CreateView(ws::ControlView* parentView) override;
     void ApplyState() override;
-    void CaptionChanged() override;
+    bool PlacedByView() const override { return true; }
 
 private:
-    void applyWindowFlags();
-    void applyWindowSize();
-    void placeOnScreen();
+    struct ModalState;
+
+    void CloseRequestedByView() noexcept override;
+    bool EnterPressedByView() noexcept override;
+    void ClientResizedByView(int clientWidth, int clientHeight) noexcept override;
+
+    ws::FormView* formView() const { return ViewAs<ws::FormView>(); }
+    void pushFontToAll();
     void focusFirstControl();
     void chainTabOrder();
 
@@ -81,8 +85,7 @@ private:
     std::string iconResource_;
     TWinControl* activeControl_ = nullptr;
     TModalResult modalResult_ = mrNone;
-    QEventLoop* modalLoop_ = nullptr;
-    QWidget* clientWidget_ = nullptr;
+    ModalState* modal_ = nullptr;
 };
 
 // The form a control stands on, or null.

@@ -1,6 +1,6 @@
 #pragma once
 // Pictures: a graphic (here only JPEG data), and the picture a TImage
-// holds.
+// holds. The decoded pixels are the widgetset's (ws::Bitmap).
 
 #include "platform/core/exception.h"
 #include "platform/vcl/component.h"
@@ -9,9 +9,11 @@
 #include <memory>
 #include <string>
 
-class QImage;
-
 namespace platform {
+
+namespace ws {
+class Bitmap;
+}
 
 class EInvalidGraphic : public Exception { using Exception::Exception; };
 
@@ -23,14 +25,14 @@ public:
     int Height() const;
     bool Empty() const;
 
-    // Platform side: the decoded pixels.
-    const QImage& Image() const;
+    // Platform side: the decoded pixels, null while empty.
+    const ws::Bitmap* Bitmap() const { return bitmap_.get(); }
 
 protected:
-    void SetImage(const QImage& image);
+    void SetBitmap(std::unique_ptr<ws::Bitmap> bitmap);
 
 private:
-    std::unique_ptr<QImage> image_;
+    std::unique_ptr<ws::Bitmap> bitmap_;
 };
 
 // A picture stored as baseline JPEG data.

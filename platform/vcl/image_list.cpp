@@ -1,27 +1,24 @@
 #include "platform/vcl/image_list.h"
 
 #include "platform/sys/resources.h"
-
-#include <QImage>
-#include <QPixmap>
+#include "platform/vcl/widgetset/widgetset.h"
 
 namespace platform {
 
 TImageList::TImageList(TComponent* AOwner) : TComponent(AOwner) {}
 TImageList::~TImageList() = default;
 
+int TImageList::Count() const { return images_ ? images_->Count() : 0; }
+
 void TImageList::AddFromResource(const std::string& name) {
-    const std::string_view bytes = ResourceData(name);
-    QImage image;
-    image.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size()));
-    if (!image.isNull() && image.size() != QSize(width_, height_))
-        image = image.scaled(width_, height_, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    images_.push_back(std::make_unique<QImage>(image));
+    const std::string bytes(ResourceData(name));
+    if (!images_) images_ = ws::TheWidgetset().CreateImageList(width_, height_);
+    images_->Add(bytes);
 }
 
-QPixmap TImageList::Pixmap(int index) const {
-    if (index < 0 || index >= Count()) return QPixmap();
-    return QPixmap::fromImage(*images_[static_cast<std::size_t>(index)]);
+const ws::ImageList* TImageList::Native() {
+    if (!images_) images_ = ws::TheWidgetset().CreateImageList(width_, height_);
+    return images_.get();
 }
 
 } // namespace platform

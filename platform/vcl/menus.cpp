@@ -3,10 +3,6 @@
 #include "platform/vcl/application.h"
 #include "platform/vcl/mnemonics.h"
 
-#include <QAction>
-#include <QMenu>
-#include <QMenuBar>
-
 #include <algorithm>
 
 namespace platform {
@@ -22,7 +18,7 @@ void TMenuItem::Add(TMenuItem* item) {
     items_.push_back(item);
 }
 
-void TMenuItem::Click() {
+void TMenuItem::Click() noexcept {
     if (!OnClick) return;
     Application->Dispatch([this] { OnClick(this); });
 }
@@ -38,31 +34,9 @@ std::string TMenuItem::DisplayText() const {
     return WithMnemonics(captions)[mine];
 }
 
-void TMenuItem::fillMenu(QMenu* menu) {
-    for (int i = 0; i < Count(); ++i) {
-        TMenuItem* item = Items(i);
-        const QString text = QString::fromStdString(item->DisplayText());
-        if (item->Count() > 0) {
-            item->fillMenu(menu->addMenu(text));
-        } else {
-            QAction* action = menu->addAction(text);
-            QObject::connect(action, &QAction::triggered, action, [item] { item->Click(); });
-        }
-    }
-}
-
 // The root item owns nothing but is owned by the menu, like the others.
 TMainMenu::TMainMenu(TComponent* AOwner) : TComponent(AOwner), items_(new TMenuItem(this)) {}
 
 TMainMenu::~TMainMenu() = default;
-
-QMenuBar* TMainMenu::CreateMenuBar(QWidget* window) {
-    auto* bar = new QMenuBar(window);
-    for (int i = 0; i < items_->Count(); ++i) {
-        TMenuItem* menuItem = items_->Items(i);
-        menuItem->fillMenu(bar->addMenu(QString::fromStdString(menuItem->DisplayText())));
-    }
-    return bar;
-}
 
 } // namespace platform

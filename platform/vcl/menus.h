@@ -1,15 +1,12 @@
 #pragma once
 // The main menu and its items. The captions carry no mnemonic marks; the
-// menu bar gives them as the platform does (see mnemonics.h).
+// menu bar gives them as the platform does (see mnemonics.h). The form's
+// view builds its menu bar from these items (FormView::SetMenu).
 
 #include "platform/vcl/component.h"
 #include "platform/vcl/types.h"
 
 #include <vector>
-
-class QMenuBar;
-class QMenu;
-class QWidget;
 
 namespace platform {
 
@@ -27,17 +24,15 @@ public:
     TMenuItem* Parent() const { return parent_; }
 
     TNotifyEvent OnClick;
-    // Runs OnClick through the application's dispatch point.
-    void Click();
+    // Runs OnClick through the application's dispatch point. The menu bar
+    // calls it when the user chooses the item.
+    void Click() noexcept;
 
     // The text shown (UTF-8), with the mnemonic it has among its siblings
     // marked by '&'.
     std::string DisplayText() const;
 
 private:
-    friend class TMainMenu;
-    void fillMenu(QMenu* menu);
-
     AnsiString caption_;
     std::vector<TMenuItem*> items_;
     TMenuItem* parent_ = nullptr;
@@ -50,9 +45,6 @@ public:
 
     // The root whose children are the menu bar's menus.
     TMenuItem* Items() const { return items_; }
-
-    // Platform side: builds the menu bar of the form's window.
-    QMenuBar* CreateMenuBar(QWidget* window);
 
 private:
     TMenuItem* items_;

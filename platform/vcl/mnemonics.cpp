@@ -1,18 +1,74 @@
 #include "platform/vcl/mnemonics.h"
 
-#include <QSet>
-#include <QString>
+#include <cstdint>
+#include <set>
 
 namespace platform {
 namespace {
 
-// The position of the character a caption marks with '&' itself ("&&" is a
-// literal ampersand), or -1.
-qsizetype ownMark(const QString& text) {
-    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
-        if (text[i] != u'&') continue;
-        if (text[i + 1] == u'&') { ++i; continue; }
-        return i + 1;
+// One character of a caption: its code point and where its bytes lie.
+struct Character {
+    char32_t code;
+    std::size_t offset;
+};
+
+// The characters of a UTF-8 text. A malformed byte stands for itself as
+// U+FFFD, which is no letter.
+std::vector<Character> charactersOf(const std::string& text) {
+    std::vector<Character> out;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+        bool wellFormed = length > 0 && i + static_cast<std::size_t>(length) <= text.size();
+        char32_t code = length == 1 ? lead : length == 2 ? lead & 0x1F : length == 3 ? lead & 0x0F : lead & 0x07;
+        for (int k = 1; wellFormed && k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
+            wellFormed = (next & 0xC0) == 0x80;
+            code = (code << 6) | (next & 0x3F);
+        }
+        if (!wellFormed) {
+            out.push_back({0xFFFD, i});
+            ++i;
+            continue;
+        }
+        out.push_back({code, i});
+        i += static_cast<std::size_t>(length);
+    }
+    return out;
+}
+
+// Letters and digits of the captions' repertoire (code page 1251: Latin,
+// Latin-1 and Cyrillic).
+bool isLetterOrDigit(char32_t c) {
+    if ((c >= U'0' && c <= U'9') || (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z')) return true;
+    if (c == 0xAA || c == 0xB5 || c == 0xBA) return true;
+    if (c >= 0xC0 && c <= 0xFF) return c != 0xD7 && c != 0xF7;
+    return (c >= 0x400 && c <= 0x481) || (c >= 0x48A && c <= 0x52F);
+}
+
+// The capital of a letter, so that letter case makes no new mnemonic.
+char32_t upper(char32_t c) {
+    if (c >= U'a' && c <= U'z') return c - 0x20;
+    if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 0x20;
+    if (c >= 0x430 && c <= 0x44F) return c - 0x20;
+    if (c >= 0x450 && c <= 0x45F) return c - 0x50;
+    // The rest of Cyrillic comes in pairs, capital first (from U+04C1 on,
+    // capital at the odd code).
+    if ((c >= 0x460 && c <= 0x481) || (c >= 0x48A && c <= 0x4BF) || (c >= 0x4D0 && c <= 0x52F)) return c & ~char32_t{1};
+    if (c >= 0x4C1 && c <= 0x4CE) return (c & 1) ? c : c - 1;
+    return c;
+}
+
+// The position (among the characters) of the one a caption marks with '&'
+// itself ("&&" is a literal ampersand), or -1.
+long ownMark(const std::vector<Character>& chars) {
+    for (std::size_t i = 0; i + 1 < chars.size(); ++i) {
+        if (chars[i].code != U'&') continue;
+        if (chars[i + 1].code == U'&') {
+            ++i;
+            continue;
+        }
+        return static_cast<long>(i + 1);
     }
     return -1;
 }
@@ -20,24 +76,24 @@ qsizetype ownMark(const QString& text) {
 } // namespace
 
 std::vector<std::string> WithMnemonics(const std::vector<std::string>& captions) {
-    std::vector<QString> texts;
-    QSet<QChar> taken;
+    std::vector<std::vector<Character>> chars;
+    std::set<char32_t> taken;
     for (const auto& caption : captions) {
-        texts.push_back(QString::fromStdString(caption));
-        if (const auto at = ownMark(texts.back()); at >= 0) taken.insert(texts.back()[at].toUpper());
+        chars.push_back(charactersOf(caption));
+        if (const long at = ownMark(chars.back()); at >= 0) taken.insert(upper(chars.back()[static_cast<std::size_t>(at)].code));
     }
     std::vector<std::string> result;
-    for (QString& text : texts) {
-        if (ownMark(text) < 0) {
-            for (qsizetype i = 0; i < text.size(); ++i) {
-                const QChar c = text[i].toUpper();
-                if (!text[i].isLetterOrNumber() || taken.contains(c)) continue;
-                taken.insert(c);
-                text.insert(i, u'&');
+    for (std::size_t n = 0; n < captions.size(); ++n) {
+        std::string text = captions[n];
+        if (ownMark(chars[n]) < 0) {
+            for (const Character& c : chars[n]) {
+                if (!isLetterOrDigit(c.code) || taken.count(upper(c.code))) continue;
+                taken.insert(upper(c.code));
+                text.insert(c.offset, 1, '&');
                 break;
             }
         }
-        result.push_back(text.toStdString());
+        result.push_back(std::move(text));
     }
     return result;
 }

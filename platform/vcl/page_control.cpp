@@ -1,43 +1,25 @@
 #include "platform/vcl/page_control.h"
 
-#include "platform/vcl/qt/resize_watcher.h"
-
-#include <QTabBar>
-#include <QTabWidget>
+#include "platform/vcl/widgetset/widgetset.h"
 
 namespace platform {
 
 TTabSheet::TTabSheet(TComponent* AOwner) : TWinControl(AOwner) {}
-TTabSheet::~TTabSheet() = default;
+TTabSheet::~TTabSheet() { DestroyHandle(); }
 
 void TTabSheet::SetPageControl(TPageControl* pageControl) {
     pageControl_ = pageControl;
     SetParent(pageControl);
 }
 
-QWidget* TTabSheet::CreateWidget(QWidget* parentWidget) {
-    auto* tabs = qobject_cast<QTabWidget*>(parentWidget);
-    auto* page = new QWidget;
-    page->setAutoFillBackground(true);
-    if (tabs) tabs->addTab(page, QString::fromStdString(AnsiToUtf8(Caption())));
-    // The tab widget sizes its pages; the sheet's bounds follow.
-    new qt::ResizeWatcher(page, [this, page] {
-        const QRect g = page->geometry();
-        BoundsChangedByWidget({g.left(), g.top(), g.right() + 1, g.bottom() + 1});
-    });
-    return page;
-}
-
-void TTabSheet::CaptionChanged() {
-    QWidget* page = Widget();
-    auto* tabs = page ? qobject_cast<QTabWidget*>(page->parentWidget() ? page->parentWidget()->parentWidget() : nullptr) : nullptr;
-    if (tabs) tabs->setTabText(tabs->indexOf(page), QString::fromStdString(AnsiToUtf8(Caption())));
+std::unique_ptr<ws::ControlView> TTabSheet::CreateView(ws::ControlView* parentView) {
+    return ws::TheWidgetset().CreateTabSheetView(*static_cast<ws::PageControlView*>(parentView), *this);
 }
 
 // ---------------------------------------------------------------------------
 
 TPageControl::TPageControl(TComponent* AOwner) : TWinControl(AOwner) { SetTabStop(true); }
-TPageControl::~TPageControl() = default;
+TPageControl::~TPageControl() { DestroyHandle(); }
 
 int TPageControl::PageCount() const {
     int count = 0;
@@ -58,21 +40,12 @@ void TPageControl::SetActivePage(TTabSheet* page) {
 }
 
 void TPageControl::pushActivePage() {
-    auto* tabs = qobject_cast<QTabWidget*>(Widget());
-    if (tabs && activePage_ && activePage_->Widget()) tabs->setCurrentWidget(activePage_->Widget());
+    auto* view = ViewAs<ws::PageControlView>();
+    if (view && activePage_ && activePage_->View()) view->SetActivePage(static_cast<ws::TabSheetView*>(activePage_->View()));
 }
 
-QWidget* TPageControl::CreateWidget(QWidget* parentWidget) {
-    auto* tabs = new QTabWidget(parentWidget);
-    tabs->setTabPosition(QTabWidget::North);
-    tabs->setDocumentMode(false);
-    return tabs;
-}
-
-// The tab strip takes the focus for the page control.
-QWidget* TPageControl::FocusWidget() const {
-    auto* tabs = qobject_cast<QTabWidget*>(Widget());
-    return tabs ? static_cast<QWidget*>(tabs->tabBar()) : nullptr;
+std::unique_ptr<ws::ControlView> TPageControl::CreateView(ws::ControlView* parentView) {
+    return ws::TheWidgetset().CreatePageControlView(parentView);
 }
 
 void TPageControl::ApplyState() {

@@ -2,6 +2,7 @@
 // A page control: tabs on top, one page shown at a time.
 
 #include "platform/vcl/control.h"
+#include "platform/vcl/widgetset/page_control_views.h"
 
 #include <vector>
 
@@ -9,7 +10,7 @@ namespace platform {
 
 class TPageControl;
 
-class TTabSheet : public TWinControl {
+class TTabSheet : public TWinControl, private ws::TabSheetEvents {
 public:
     explicit TTabSheet(TComponent* AOwner);
     ~TTabSheet() override;
@@ -19,11 +20,12 @@ public:
     void SetPageControl(TPageControl* pageControl);
 
 protected:
-    QWidget* CreateWidget(QWidget* parentWidget) override;
-    void CaptionChanged() override;
-    bool PlacedByParentWidget() const override { return true; }
+    std::unique_ptr<ws::ControlView> CreateView(ws::ControlView* parentView) override;
+    bool PlacedByView() const override { return true; }
 
 private:
+    void BoundsChangedByView(const TRect& bounds) noexcept override { TControl::BoundsChangedByView(bounds); }
+
     TPageControl* pageControl_ = nullptr;
 };
 
@@ -37,14 +39,11 @@ public:
     TTabSheet* ActivePage() const { return activePage_; }
     void SetActivePage(TTabSheet* page);
 
-    QWidget* FocusWidget() const override;
-
 protected:
-    QWidget* CreateWidget(QWidget* parentWidget) override;
+    std::unique_ptr<ws::ControlView> CreateView(ws::ControlView* parentView) override;
     void ApplyState() override;
 
 private:
-    friend class TTabSheet;
     void pushActivePage();
 
     TTabSheet* activePage_ = nullptr;

@@ -1,85 +1,35 @@
 #include "platform/vcl/rich_edit.h"
 
-#include "platform/richtext/rich_text_loader.h"
+#include "platform/core/exception.h"
 #include "platform/sys/files.h"
-#include "platform/vcl/qt/fonts.h"
-
-#include <QTextBlock>
-#include <QTextCursor>
-#include <QTextDocument>
-#include <QTextEdit>
+#include "platform/vcl/widgetset/widgetset.h"
 
 namespace platform {
 
-void TRichEditStrings::Clear() { owner_.Document().clear(); }
+void TRichEditStrings::Clear() { owner_.content().Clear(); }
 
-void TRichEditStrings::Add(const AnsiString& line) {
-    QTextDocument& doc = owner_.Document();
-    const QString text = QString::fromStdString(AnsiToUtf8(line));
-    if (doc.isEmpty()) {
-        doc.setPlainText(text);
-        return;
-    }
-    QTextCursor cursor(&doc);
-    cursor.movePosition(QTextCursor::End);
-    cursor.insertBlock();
-    cursor.insertText(text);
-}
+void TRichEditStrings::Add(const AnsiString& line) { owner_.content().AddLine(AnsiToUtf8(line)); }
 
-int TRichEditStrings::Count() const {
-    QTextDocument& doc = owner_.Document();
-    return doc.isEmpty() ? 0 : doc.blockCount();
-}
+int TRichEditStrings::Count() const { return owner_.content().LineCount(); }
 
-AnsiString TRichEditStrings::Text() const {
-    QTextDocument& doc = owner_.Document();
-    if (doc.isEmpty()) return {};
-    QString text;
-    // A manual line break inside a paragraph is a line of its own here.
-    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
-        text += b.text().replace(QChar::LineSeparator, QStringLiteral("\r\n")) + QStringLiteral("\r\n");
-    return Utf8ToAnsi(text.toStdString());
-}
+AnsiString TRichEditStrings::Text() const { return Utf8ToAnsi(owner_.content().Text()); }
 
 void TRichEditStrings::LoadFromFile(const AnsiString& fileName) {
     const std::string bytes = ReadWholeFile(fileName);
-    // Read into a new document and show it only once it is complete, so a
+    // The control takes the new content only once it is complete, so a
     // failure leaves the viewer as it was.
-    auto document = std::make_unique<QTextDocument>();
-    const QFont font = qt::FontOf(&owner_);
-    if (owner_.PlainText()) {
-        document->setDefaultFont(font);
-        document->setPlainText(QString::fromStdString(AnsiToUtf8(bytes)));
-    } else {
-        LoadRichText(*document, bytes, font);
-    }
-    owner_.replaceDocument(std::move(document));
+    if (!owner_.content().Load(bytes, owner_.PlainText())) throw EReadError("Failed to Load Stream");
 }
 
 // ---------------------------------------------------------------------------
 
 TRichEdit::TRichEdit(TComponent* AOwner) : TWinControl(AOwner), lines_(*this), Lines(&lines_) { SetTabStop(true); }
 
-TRichEdit::~TRichEdit() {
-    // The text edit goes first: it must not outlive the document it shows.
-    delete Widget();
-}
+TRichEdit::~TRichEdit() { DestroyHandle(); }
 
-QTextDocument& TRichEdit::Document() {
-    if (!document_) {
-        document_ = std::make_unique<QTextDocument>();
-        document_->setDefaultFont(qt::FontOf(this));
-    }
-    return *document_;
-}
-
-void TRichEdit::replaceDocument(std::unique_ptr<QTextDocument> document) {
-    auto old = std::move(document_);
-    document_ = std::move(document);
-    if (auto* edit = qobject_cast<QTextEdit*>(Widget())) {
-        edit->setDocument(document_.get());
-        pushSettings();
-    }
+ws::RichEditView& TRichEdit::content() {
+    HandleNeeded();
+    return *ViewAs<ws::RichEditView>();
 }
 
 void TRichEdit::SetReadOnly(bool on) {
@@ -99,12 +49,8 @@ void TRichEdit::SetHideScrollBars(bool on) {
     pushSettings();
 }
 
-QWidget* TRichEdit::CreateWidget(QWidget* parentWidget) {
-    auto* edit = new QTextEdit(parentWidget);
-    edit->setAcceptRichText(false); // nothing is pasted into it
-    edit->setUndoRedoEnabled(false);
-    edit->setDocument(&Document());
-    return edit;
+std::unique_ptr<ws::ControlView> TRichEdit::CreateView(ws::ControlView* parentView) {
+    return ws::TheWidgetset().CreateRichEditView(parentView);
 }
 
 void TRichEdit::ApplyState() {
@@ -113,22 +59,14 @@ void TRichEdit::ApplyState() {
 }
 
 void TRichEdit::pushSettings() {
-    auto* edit = qobject_cast<QTextEdit*>(Widget());
-    if (!edit) return;
-    edit->setReadOnly(readOnly_);
-    // Read-only, the text can still be selected and copied, with the mouse
-    // or the keyboard.
-    if (readOnly_) edit->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    edit->setLineWrapMode(wordWrap_ ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
-    const bool vertical = scrollBars_ == TScrollStyle::ssVertical || scrollBars_ == TScrollStyle::ssBoth;
-    const bool horizontal = scrollBars_ == TScrollStyle::ssHorizontal || scrollBars_ == TScrollStyle::ssBoth;
-    auto policy = [this](bool shown) {
-        if (!shown) return Qt::ScrollBarAlwaysOff;
-        return hideScrollBars_ ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOn;
-    };
-    edit->setVerticalScrollBarPolicy(policy(vertical));
-    edit->setHorizontalScrollBarPolicy(policy(horizontal && !wordWrap_));
-    edit->setFocusPolicy(TabStop() ? Qt::StrongFocus : Qt::NoFocus);
+    auto* view = ViewAs<ws::RichEditView>();
+    if (!view) return;
+    ws::RichEditOptions options;
+    options.readOnly = readOnly_;
+    options.wordWrap = wordWrap_;
+    options.scrollBars = scrollBars_;
+    options.hideScrollBars = hideScrollBars_;
+    view->SetOptions(options);
 }
 
 } // namespace platform

@@ -1,12 +1,13 @@
 #pragma once
-// The rich-text viewer and its lines. The control keeps its document
-// itself; the text edit on screen shows that document.
+// The rich-text viewer and its lines. The document lives in the
+// widgetset's control (ws::RichEditView), so the lines are made to ask it:
+// each of them makes the control's window first if it is not there yet
+// (HandleNeeded), and with it its form's.
 
 #include "platform/vcl/control.h"
+#include "platform/vcl/widgetset/rich_edit_view.h"
 
 #include <memory>
-
-class QTextDocument;
 
 namespace platform {
 
@@ -63,19 +64,16 @@ public:
     bool HideScrollBars() const { return hideScrollBars_; }
     void SetHideScrollBars(bool on);
 
-    // Platform side: the document shown.
-    QTextDocument& Document();
-
 protected:
-    QWidget* CreateWidget(QWidget* parentWidget) override;
+    std::unique_ptr<ws::ControlView> CreateView(ws::ControlView* parentView) override;
     void ApplyState() override;
 
 private:
     friend class TRichEditStrings;
-    void replaceDocument(std::unique_ptr<QTextDocument> document);
+    // The view, made if needed.
+    ws::RichEditView& content();
     void pushSettings();
 
-    std::unique_ptr<QTextDocument> document_;
     bool readOnly_ = false;
     bool plainText_ = false;
     bool wordWrap_ = true;

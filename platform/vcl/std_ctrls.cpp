@@ -2,16 +2,32 @@
 
 #include "platform/vcl/application.h"
 #include "platform/vcl/form.h"
-#include "platform/vcl/qt/fonts.h"
+#include "platform/vcl/widgetset/widgetset.h"
 
-#include <QFontMetrics>
-#include <QLabel>
-#include <QPushButton>
+#include <algorithm>
 
 namespace platform {
+namespace {
+
+std::vector<std::string> wordsOf(const std::string& text) {
+    std::vector<std::string> words;
+    std::string word;
+    for (char c : text) {
+        if (c != ' ') {
+            word += c;
+        } else if (!word.empty()) {
+            words.push_back(word);
+            word.clear();
+        }
+    }
+    if (!word.empty()) words.push_back(word);
+    return words;
+}
+
+} // namespace
 
 TLabel::TLabel(TComponent* AOwner) : TControl(AOwner) {}
-TLabel::~TLabel() = default;
+TLabel::~TLabel() { DestroyHandle(); }
 
 void TLabel::SetAutoSize(bool on) {
     autoSize_ = on;
@@ -20,46 +36,38 @@ void TLabel::SetAutoSize(bool on) {
 
 void TLabel::SetWordWrap(bool on) {
     wordWrap_ = on;
-    if (auto* label = static_cast<QLabel*>(Widget())) label->setWordWrap(on);
+    if (auto* view = ViewAs<ws::LabelView>()) view->SetWordWrap(on);
     fitToText();
 }
 
-QWidget* TLabel::CreateWidget(QWidget* parentWidget) {
-    auto* label = new QLabel(parentWidget);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setContentsMargins(0, 0, 0, 0);
-    return label;
+std::unique_ptr<ws::ControlView> TLabel::CreateView(ws::ControlView* parentView) {
+    return ws::TheWidgetset().CreateLabelView(parentView);
 }
 
 void TLabel::ApplyState() {
-    static_cast<QLabel*>(Widget())->setWordWrap(wordWrap_);
+    ViewAs<ws::LabelView>()->SetWordWrap(wordWrap_);
     TControl::ApplyState();
 }
 
 void TLabel::CaptionChanged() {
-    if (auto* label = static_cast<QLabel*>(Widget())) {
-        // Plain text: an ampersand or a '<' in a caption is shown as it is.
-        label->setTextFormat(Qt::PlainText);
-        label->setText(QString::fromStdString(AnsiToUtf8(Caption())));
-    }
+    TControl::CaptionChanged();
     fitToText();
 }
 
 // The size of the text in the label's font. The text is measured, so this
-// waits for the widget, which knows the font; until then the designed size
+// waits for the view, which knows the font; until then the designed size
 // stands. A wrapping label keeps its width unless one word is wider.
 void TLabel::fitToText() {
-    QWidget* w = Widget();
-    if (!autoSize_ || !w) return;
-    const QFontMetrics metrics(w->font());
-    const QString text = QString::fromStdString(AnsiToUtf8(Caption()));
-    int width = metrics.horizontalAdvance(text);
-    int height = metrics.height();
+    const auto* view = ViewAs<ws::LabelView>();
+    if (!autoSize_ || !view) return;
+    const std::string text = AnsiToUtf8(Caption());
+    int width = view->TextWidth(text);
+    int height = view->LineHeight();
     if (wordWrap_) {
         int widest = 0;
-        for (const QString& word : text.split(u' ', Qt::SkipEmptyParts)) widest = std::max(widest, metrics.horizontalAdvance(word));
+        for (const std::string& word : wordsOf(text)) widest = std::max(widest, view->TextWidth(word));
         width = std::max(Width(), widest);
-        height = metrics.boundingRect(QRect(0, 0, width, 10000), Qt::TextWordWrap, text).height();
+        height = view->WrappedTextHeight(text, width);
     }
     SetBounds(Left(), Top(), width, height);
 }
@@ -67,14 +75,14 @@ void TLabel::fitToText() {
 // ---------------------------------------------------------------------------
 
 TButton::TButton(TComponent* AOwner) : TWinControl(AOwner) { SetTabStop(true); }
-TButton::~TButton() = default;
+TButton::~TButton() { DestroyHandle(); }
 
 void TButton::SetDefault(bool on) {
     default_ = on;
-    if (auto* button = static_cast<QPushButton*>(Widget())) button->setDefault(on);
+    if (auto* view = ViewAs<ws::ButtonView>()) view->SetDefault(on);
 }
 
-void TButton::Click() {
+void TButton::Click() noexcept {
     Application->Dispatch([this] {
         if (modalResult_ != mrNone)
             if (TForm* form = GetParentForm(this)) form->SetModalResult(modalResult_);
@@ -82,22 +90,13 @@ void TButton::Click() {
     });
 }
 
-QWidget* TButton::CreateWidget(QWidget* parentWidget) {
-    auto* button = new QPushButton(parentWidget);
-    // Enter is the form's to handle (it presses the default or the focused
-    // button), so the button does not press itself on it too.
-    button->setAutoDefault(false);
-    QObject::connect(button, &QPushButton::clicked, button, [this] { Click(); });
-    return button;
+std::unique_ptr<ws::ControlView> TButton::CreateView(ws::ControlView* parentView) {
+    return ws::TheWidgetset().CreateButtonView(parentView, *this);
 }
 
 void TButton::ApplyState() {
-    static_cast<QPushButton*>(Widget())->setDefault(default_);
+    ViewAs<ws::ButtonView>()->SetDefault(default_);
     TWinControl::ApplyState();
-}
-
-void TButton::CaptionChanged() {
-    if (auto* button = static_cast<QPushButton*>(Widget())) button->setText(QString::fromStdString(AnsiToUtf8(Caption())));
 }
 
 } // namespace platform

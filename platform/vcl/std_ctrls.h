@@ -2,6 +2,7 @@
 // Labels and push buttons.
 
 #include "platform/vcl/control.h"
+#include "platform/vcl/widgetset/std_ctrls_views.h"
 
 namespace platform {
 
@@ -17,7 +18,7 @@ public:
     void SetWordWrap(bool on);
 
 protected:
-    QWidget* CreateWidget(QWidget* parentWidget) override;
+    std::unique_ptr<ws::ControlView> CreateView(ws::ControlView* parentView) override;
     void ApplyState() override;
     void CaptionChanged() override;
 
@@ -28,7 +29,7 @@ private:
     bool wordWrap_ = false;
 };
 
-class TButton : public TWinControl {
+class TButton : public TWinControl, private ws::ClickEvents {
 public:
     explicit TButton(TComponent* AOwner);
     ~TButton() override;
@@ -43,14 +44,15 @@ public:
     TNotifyEvent OnClick;
     // Sets the form's modal result from the button's, then runs OnClick,
     // both through the application's dispatch point.
-    void Click();
+    void Click() noexcept;
 
 protected:
-    QWidget* CreateWidget(QWidget* parentWidget) override;
+    std::unique_ptr<ws::ControlView> CreateView(ws::ControlView* parentView) override;
     void ApplyState() override;
-    void CaptionChanged() override;
 
 private:
+    void ClickedByView() noexcept override { Click(); }
+
     bool default_ = false;
     TModalResult modalResult_ = mrNone;
 };

@@ -2,13 +2,7 @@
 
 #include "platform/vcl/application.h"
 #include "platform/vcl/image_list.h"
-#include "platform/vcl/qt/bevel.h"
-#include "platform/vcl/qt/painted_widget.h"
-
-#include <QIcon>
-#include <QPainter>
-#include <QPixmap>
-#include <QToolButton>
+#include "platform/vcl/widgetset/widgetset.h"
 
 namespace platform {
 namespace {
@@ -19,19 +13,26 @@ constexpr int kEdgeHeight = 2;
 } // namespace
 
 TToolButton::TToolButton(TComponent* AOwner) : TControl(AOwner) {}
-TToolButton::~TToolButton() = default;
+TToolButton::~TToolButton() { DestroyHandle(); }
 
 TToolBar* TToolButton::toolBar() const { return dynamic_cast<TToolBar*>(Parent()); }
 
 void TToolButton::SetStyle(TToolButtonStyle style) {
+    if (style == style_) return;
     style_ = style;
-    if (TToolBar* bar = toolBar()) bar->ArrangeButtons();
-    pushLook();
+    TToolBar* bar = toolBar();
+    // The style is the view's kind, fixed when it is made. The toolbar's
+    // view is made again with all its buttons, so they keep their order.
+    if (bar && bar->View()) {
+        bar->DestroyHandle();
+        bar->CreateHandleChain();
+    }
+    if (bar) bar->ArrangeButtons();
 }
 
 void TToolButton::SetImageIndex(int index) {
     imageIndex_ = index;
-    pushLook();
+    if (auto* view = ViewAs<ws::ToolButtonView>()) view->SetImageIndex(imageIndex_);
 }
 
 void TToolButton::SetBounds(int left, int top, int width, int height) {
@@ -43,72 +44,61 @@ void TToolButton::SetBounds(int left, int top, int width, int height) {
     if (bar && !bar->arranging_) bar->ArrangeButtons();
 }
 
-void TToolButton::Click() {
+void TToolButton::Click() noexcept {
     if (!OnClick) return;
     Application->Dispatch([this] { OnClick(this); });
 }
 
-QWidget* TToolButton::CreateWidget(QWidget* parentWidget) {
-    if (style_ == TToolButtonStyle::tbsSeparator) return new QWidget(parentWidget);
-    auto* button = new QToolButton(parentWidget);
-    button->setFocusPolicy(Qt::NoFocus); // toolbar buttons never take the focus
-    button->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    QObject::connect(button, &QToolButton::clicked, button, [this] { Click(); });
-    return button;
+std::unique_ptr<ws::ControlView> TToolButton::CreateView(ws::ControlView* parentView) {
+    return ws::TheWidgetset().CreateToolButtonView(*static_cast<ws::ToolBarView*>(parentView), style_, *this);
 }
 
 void TToolButton::ApplyState() {
     TControl::ApplyState();
-    pushLook();
+    ViewAs<ws::ToolButtonView>()->SetImageIndex(imageIndex_);
 }
 
-void TToolButton::CaptionChanged() { pushLook(); }
-
-void TToolButton::pushLook() {
-    auto* button = qobject_cast<QToolButton*>(Widget());
-    TToolBar* bar = toolBar();
-    if (!button || !bar) return;
-    button->setAutoRaise(bar->Flat());
-    button->setToolButtonStyle(bar->ShowCaptions() ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonIconOnly);
-    button->setText(QString::fromStdString(AnsiToUtf8(Caption())));
-    button->setToolTip(bar->ShowHint() ? QString::fromStdString(AnsiToUtf8(Caption())) : QString());
+void TToolButton::CaptionChanged() {
+    TControl::CaptionChanged();
     // A caption that is not shown still names the button for a screen reader.
-    button->setAccessibleName(QString::fromStdString(AnsiToUtf8(Caption())));
-    if (TImageList* images = bar->Images()) {
-        button->setIconSize(QSize(images->Width(), images->Height()));
-        button->setIcon(QIcon(images->Pixmap(imageIndex_)));
-    }
+    if (!Caption().empty()) View()->SetAccessibleName(AnsiToUtf8(Caption()));
 }
 
 // ---------------------------------------------------------------------------
 
 TToolBar::TToolBar(TComponent* AOwner) : TWinControl(AOwner) {}
-TToolBar::~TToolBar() = default;
+TToolBar::~TToolBar() { DestroyHandle(); }
 
 void TToolBar::SetButtonWidth(int width) {
     buttonWidth_ = width;
+    if (auto* view = ViewAs<ws::ToolBarView>()) view->SetButtonSize(buttonWidth_, buttonHeight_);
     ArrangeButtons();
 }
 void TToolBar::SetButtonHeight(int height) {
     buttonHeight_ = height;
+    if (auto* view = ViewAs<ws::ToolBarView>()) view->SetButtonSize(buttonWidth_, buttonHeight_);
     ArrangeButtons();
 }
 void TToolBar::SetImages(TImageList* images) {
     images_ = images;
-    buttonsChanged();
+    pushLook();
 }
 void TToolBar::SetShowCaptions(bool on) {
     showCaptions_ = on;
-    buttonsChanged();
+    pushLook();
 }
 void TToolBar::SetFlat(bool on) {
     flat_ = on;
-    buttonsChanged();
+    pushLook();
+}
+void TToolBar::SetShowHint(bool on) {
+    showHint_ = on;
+    pushLook();
 }
 void TToolBar::SetEdgeTop(bool on) {
     edgeTop_ = on;
     ArrangeButtons();
-    if (QWidget* w = Widget()) w->update();
+    pushLook();
 }
 
 void TToolBar::ChildAdded(TControl* /*child*/) { ArrangeButtons(); }
@@ -128,21 +118,28 @@ void TToolBar::ArrangeButtons() {
     arranging_ = false;
 }
 
-void TToolBar::buttonsChanged() {
-    for (int i = 0; i < ControlCount(); ++i)
-        if (auto* button = dynamic_cast<TToolButton*>(Controls(i))) button->pushLook();
+void TToolBar::pushLook() {
+    auto* view = ViewAs<ws::ToolBarView>();
+    if (!view) return;
+    ws::ToolBarLook look;
+    look.images = images_ ? images_->Native() : nullptr;
+    look.showCaptions = showCaptions_;
+    look.flat = flat_;
+    look.showHint = showHint_;
+    look.edgeTop = edgeTop_;
+    view->SetLook(look);
 }
 
-QWidget* TToolBar::CreateWidget(QWidget* parentWidget) {
-    return new qt::PaintedWidget(parentWidget, [this](QPainter& painter, const QWidget& w) {
-        if (edgeTop_) qt::DrawEtchedTop(painter, w.rect(), w.palette());
-    });
+std::unique_ptr<ws::ControlView> TToolBar::CreateView(ws::ControlView* parentView) {
+    return ws::TheWidgetset().CreateToolBarView(parentView);
 }
 
 void TToolBar::ApplyState() {
-    TWinControl::ApplyState();
+    auto* view = ViewAs<ws::ToolBarView>();
+    view->SetButtonSize(buttonWidth_, buttonHeight_);
+    pushLook();
+    TWinControl::ApplyState(); // the buttons' views, in the toolbar's order
     ArrangeButtons();
-    buttonsChanged();
 }
 
 } // namespace platform

@@ -4,13 +4,14 @@
 // Width.
 
 #include "platform/vcl/control.h"
+#include "platform/vcl/widgetset/std_ctrls_views.h"
 
 namespace platform {
 
 class TImageList;
 class TToolBar;
 
-class TToolButton : public TControl {
+class TToolButton : public TControl, private ws::ClickEvents {
 public:
     explicit TToolButton(TComponent* AOwner);
     ~TToolButton() override;
@@ -23,17 +24,17 @@ public:
 
     TNotifyEvent OnClick;
     // Runs OnClick through the application's dispatch point.
-    void Click();
+    void Click() noexcept;
 
 protected:
-    QWidget* CreateWidget(QWidget* parentWidget) override;
+    std::unique_ptr<ws::ControlView> CreateView(ws::ControlView* parentView) override;
     void ApplyState() override;
     void CaptionChanged() override;
 
 private:
     friend class TToolBar;
+    void ClickedByView() noexcept override { Click(); }
     TToolBar* toolBar() const;
-    void pushLook();
 
     TToolButtonStyle style_ = TToolButtonStyle::tbsButton;
     int imageIndex_ = -1;
@@ -61,19 +62,19 @@ public:
     bool EdgeTop() const { return edgeTop_; }
     void SetEdgeTop(bool on);
     bool ShowHint() const { return showHint_; }
-    void SetShowHint(bool on) { showHint_ = on; }
+    void SetShowHint(bool on);
 
     // Places the buttons, in the order they were put on the toolbar.
     void ArrangeButtons();
 
 protected:
     friend class TToolButton;
-    QWidget* CreateWidget(QWidget* parentWidget) override;
+    std::unique_ptr<ws::ControlView> CreateView(ws::ControlView* parentView) override;
     void ChildAdded(TControl* child) override;
     void ApplyState() override;
 
 private:
-    void buttonsChanged();
+    void pushLook();
 
     int buttonWidth_ = 23;
     int buttonHeight_ = 22;

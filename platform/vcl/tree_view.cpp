@@ -2,42 +2,24 @@
 
 #include "platform/vcl/application.h"
 #include "platform/vcl/image_list.h"
-#include "platform/vcl/qt/tree_model.h"
-#include "platform/vcl/qt/tree_widget.h"
-
-#include <QItemSelectionModel>
-#include <QPalette>
-#include <QPointer>
-#include <QStyle>
-#include <QStyleFactory>
+#include "platform/vcl/widgetset/widgetset.h"
 
 namespace platform {
-namespace {
 
-// The classic style draws what the tree asks for: dotted lines between the
-// nodes and boxed expand buttons. It lives as long as the program.
-QStyle* lineDrawingStyle() {
-    static QStyle* style = QStyleFactory::create(QStringLiteral("Windows"));
-    return style;
-}
-
-} // namespace
-
-struct TTreeView::View {
-    QPointer<qt::TreeWidget> widget;
-    qt::TreeModel* model = nullptr; // child of the widget
-    bool pushing = false;           // the view is being told, not telling
-};
-
-TTreeView::TTreeView(TComponent* AOwner) : TWinControl(AOwner), items_(this), view_(std::make_unique<View>()) {
+TTreeView::TTreeView(TComponent* AOwner) : TWinControl(AOwner), items_(this) {
     SetTabStop(true);
     items_.OnBeginUpdate = [this] {
-        if (view_->model) view_->model->beginReset();
+        if (!treeView()) return;
+        pushing_ = true;
+        treeView()->BeginItemsChange();
+        pushing_ = false;
     };
     items_.OnEndUpdate = [this] {
-        if (!view_->model) return;
-        view_->model->endReset();
-        for (int i = 0; i < items_.Count(); ++i) pushExpansion(items_.Item(i));
+        if (!treeView()) return;
+        pushing_ = true;
+        treeView()->EndItemsChange();
+        pushing_ = false;
+        pushAllExpansion();
         pushSelection();
     };
     items_.OnDeletion = [this](TTreeNode* node) {
@@ -50,8 +32,8 @@ TTreeView::TTreeView(TComponent* AOwner) : TWinControl(AOwner), items_(this), vi
 }
 
 TTreeView::~TTreeView() {
-    // The widget and its model go before the nodes they point into.
-    delete view_->widget.data();
+    // The view goes before the nodes it points into.
+    DestroyHandle();
 }
 
 void TTreeView::SetSelected(TTreeNode* node) {
@@ -66,8 +48,8 @@ void TTreeView::selectionChanged(TTreeNode* node) {
     if (OnChange) Application->Dispatch([this, node] { OnChange(this, node); });
 }
 
-void TTreeView::SelectionChangedByWidget(TTreeNode* node) {
-    if (node == selected_) return;
+void TTreeView::SelectionChangedByView(TTreeNode* node) noexcept {
+    if (pushing_ || node == selected_) return;
     if (!node) {
         // The user cannot clear a tree's selection (Ctrl+click in Qt would);
         // the selected node stays selected.
@@ -77,8 +59,8 @@ void TTreeView::SelectionChangedByWidget(TTreeNode* node) {
     selectionChanged(node);
 }
 
-void TTreeView::ExpansionChangedByWidget(TTreeNode* node, bool expanded) {
-    if (view_->pushing || !node) return;
+void TTreeView::ExpansionChangedByView(TTreeNode* node, bool expanded) noexcept {
+    if (pushing_ || !node) return;
     node->expanded_ = expanded;
     if (!expanded) selectionCollapsedInto(node);
 }
@@ -106,6 +88,10 @@ void TTreeView::SetIndent(int indent) {
     indent_ = indent;
     pushLook();
 }
+void TTreeView::SetReadOnly(bool on) {
+    readOnly_ = on;
+    pushLook();
+}
 void TTreeView::SetShowLines(bool on) {
     showLines_ = on;
     pushLook();
@@ -122,81 +108,63 @@ void TTreeView::SetHideSelection(bool on) {
     hideSelection_ = on;
     pushLook();
 }
+void TTreeView::SetToolTips(bool on) {
+    toolTips_ = on;
+    pushLook();
+}
 
-QWidget* TTreeView::CreateWidget(QWidget* parentWidget) {
-    auto* widget = new qt::TreeWidget(parentWidget);
-    view_->widget = widget;
-    view_->model = new qt::TreeModel(items_, [this] { return images_; }, widget);
-    widget->setModel(view_->model);
-    widget->setHasSelection([this] { return selected_ != nullptr; });
-    QObject::connect(widget->selectionModel(), &QItemSelectionModel::selectionChanged, widget, [this] {
-        if (view_->pushing) return;
-        const auto rows = view_->widget->selectionModel()->selectedRows();
-        SelectionChangedByWidget(rows.isEmpty() ? nullptr : qt::TreeModel::nodeAt(rows.first()));
-    });
-    QObject::connect(widget, &QTreeView::expanded, widget,
-                     [this](const QModelIndex& index) { ExpansionChangedByWidget(qt::TreeModel::nodeAt(index), true); });
-    QObject::connect(widget, &QTreeView::collapsed, widget,
-                     [this](const QModelIndex& index) { ExpansionChangedByWidget(qt::TreeModel::nodeAt(index), false); });
-    return widget;
+std::unique_ptr<ws::ControlView> TTreeView::CreateView(ws::ControlView* parentView) {
+    return ws::TheWidgetset().CreateTreeViewView(parentView, items_, *this);
 }
 
 void TTreeView::ApplyState() {
     TWinControl::ApplyState();
     pushLook();
-    for (int i = 0; i < items_.Count(); ++i) pushExpansion(items_.Item(i));
+    pushAllExpansion();
     pushSelection();
 }
 
 void TTreeView::pushLook() {
-    qt::TreeWidget* w = view_->widget;
-    if (!w) return;
-    w->setIndentation(indent_);
-    w->setRootIsDecorated(showRoot_);
-    w->setItemsExpandable(showButtons_);
-    if (showLines_ && lineDrawingStyle()) w->setStyle(lineDrawingStyle());
-    w->setToolTipsForCutOffItems(toolTips_);
-    const int iconSide = images_ ? images_->Height() : 0;
-    w->setIconSize(QSize(iconSide, iconSide));
-    QPalette palette = w->palette();
-    if (hideSelection_) {
-        // Without the focus a selected node looks like any other.
-        palette.setColor(QPalette::Inactive, QPalette::Highlight, palette.color(QPalette::Inactive, QPalette::Base));
-        palette.setColor(QPalette::Inactive, QPalette::HighlightedText, palette.color(QPalette::Inactive, QPalette::Text));
-    } else {
-        palette.setColor(QPalette::Inactive, QPalette::Highlight, palette.color(QPalette::Active, QPalette::Highlight));
-        palette.setColor(QPalette::Inactive, QPalette::HighlightedText,
-                         palette.color(QPalette::Active, QPalette::HighlightedText));
-    }
-    w->setPalette(palette);
-    w->captionsChanged(); // indentation and icon size count in the column's width
-    w->viewport()->update();
+    ws::TreeViewView* view = treeView();
+    if (!view) return;
+    ws::TreeLook look;
+    look.images = images_ ? images_->Native() : nullptr;
+    look.indent = indent_;
+    look.showLines = showLines_;
+    look.showButtons = showButtons_;
+    look.showRoot = showRoot_;
+    look.hideSelection = hideSelection_;
+    look.toolTips = toolTips_;
+    look.readOnly = readOnly_;
+    pushing_ = true;
+    view->SetLook(look);
+    pushing_ = false;
 }
 
 void TTreeView::pushExpansion(TTreeNode* node) {
-    qt::TreeWidget* w = view_->widget;
-    if (!w || !node || !node->HasChildren()) return;
-    const QModelIndex index = view_->model->indexOf(node);
-    if (w->isExpanded(index) == node->Expanded()) return;
-    view_->pushing = true;
-    w->setExpanded(index, node->Expanded());
-    view_->pushing = false;
+    ws::TreeViewView* view = treeView();
+    if (!view || !node || !node->HasChildren()) return;
+    pushing_ = true;
+    view->SetExpanded(node, node->Expanded());
+    pushing_ = false;
+}
+
+void TTreeView::pushAllExpansion() {
+    for (int i = 0; i < items_.Count(); ++i) pushExpansion(items_.Item(i));
 }
 
 void TTreeView::pushSelection() {
-    qt::TreeWidget* w = view_->widget;
-    if (!w) return;
-    view_->pushing = true;
-    if (selected_) {
-        const QModelIndex index = view_->model->indexOf(selected_);
-        w->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-        // Showing the selected node opens the nodes above it.
-        for (TTreeNode* p = selected_->Parent(); p; p = p->Parent()) p->expanded_ = true;
-        w->scrollTo(index);
-    } else {
-        w->selectionModel()->clear();
+    ws::TreeViewView* view = treeView();
+    if (!view) return;
+    // Showing the selected node opens the nodes above it.
+    for (TTreeNode* p = selected_ ? selected_->Parent() : nullptr; p; p = p->Parent()) {
+        if (p->expanded_) continue;
+        p->expanded_ = true;
+        pushExpansion(p);
     }
-    view_->pushing = false;
+    pushing_ = true;
+    view->SetSelected(selected_);
+    pushing_ = false;
 }
 
 } // namespace platform

@@ -1,12 +1,13 @@
 #pragma once
-// A tree view over our own nodes. The selected node is the view's state,
-// not the widget's: the widget's current item (which Qt moves to the first
-// item when the view gains the focus) is not a selection. OnChange runs
-// each time the selected node changes, whatever changed it: mouse,
-// keyboard, or code.
+// A tree view over our own nodes. The selected node is the tree view's
+// state, not its widget's: the widget's current item (which a toolkit may
+// move to the first item when the tree gains the focus) is not a
+// selection. OnChange runs each time the selected node changes, whatever
+// changed it: mouse, keyboard, or code.
 
 #include "platform/vcl/control.h"
 #include "platform/vcl/tree_nodes.h"
+#include "platform/vcl/widgetset/tree_view_view.h"
 
 namespace platform {
 
@@ -14,7 +15,7 @@ class TImageList;
 
 enum class TSortType { stNone };
 
-class TTreeView : public TWinControl {
+class TTreeView : public TWinControl, private ws::TreeViewEvents {
 public:
     explicit TTreeView(TComponent* AOwner);
     ~TTreeView() override;
@@ -30,7 +31,7 @@ public:
     void SetIndent(int indent);
     // Captions cannot be edited.
     bool ReadOnly() const { return readOnly_; }
-    void SetReadOnly(bool on) { readOnly_ = on; }
+    void SetReadOnly(bool on);
     bool ShowLines() const { return showLines_; }
     void SetShowLines(bool on);
     bool ShowButtons() const { return showButtons_; }
@@ -42,7 +43,7 @@ public:
     void SetHideSelection(bool on);
     // A node cut off by the tree's width shows its whole caption as a tip.
     bool ToolTips() const { return toolTips_; }
-    void SetToolTips(bool on) { toolTips_ = on; }
+    void SetToolTips(bool on);
     // Selecting a node expands it.
     bool AutoExpand() const { return autoExpand_; }
     void SetAutoExpand(bool on) { autoExpand_ = on; }
@@ -51,21 +52,23 @@ public:
 
     TTVChangedEvent OnChange;
 
-    // Platform side, from the widget.
-    void SelectionChangedByWidget(TTreeNode* node);
-    void ExpansionChangedByWidget(TTreeNode* node, bool expanded);
+    // Platform side: a node's Expanded was set (TTreeNode::SetExpanded).
     void NodeExpansionChanged(TTreeNode* node);
 
 protected:
-    QWidget* CreateWidget(QWidget* parentWidget) override;
+    std::unique_ptr<ws::ControlView> CreateView(ws::ControlView* parentView) override;
     void ApplyState() override;
 
 private:
+    void SelectionChangedByView(TTreeNode* node) noexcept override;
+    void ExpansionChangedByView(TTreeNode* node, bool expanded) noexcept override;
+    ws::TreeViewView* treeView() const { return ViewAs<ws::TreeViewView>(); }
     void selectionChanged(TTreeNode* node);
     void selectionCollapsedInto(TTreeNode* node);
     void pushSelection();
     void pushLook();
     void pushExpansion(TTreeNode* node);
+    void pushAllExpansion();
 
     TTreeNodes items_;
     TTreeNode* selected_ = nullptr;
@@ -79,8 +82,7 @@ private:
     bool toolTips_ = true;
     bool autoExpand_ = false;
     TSortType sortType_ = TSortType::stNone;
-    struct View;
-    std::unique_ptr<View> view_;
+    bool pushing_ = false; // the view is being told, not telling
 };
 
 } // namespace platform

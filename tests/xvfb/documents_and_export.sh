@@ -88,7 +88,9 @@ fi
 key Down
 await "holds 7" "scratch file holds DOC_7"
 key alt+f
-key e
+# Only the press: it chooses Exit, and the window may be gone before a
+# release could reach it.
+xdotool keydown --window "$win" e
 wait "$pid" || fail "exit code $?"
 [ ! -e "$scratch" ] || fail "Exit left the scratch file"
 [ "$(cat "$HOME/KORDALN/Расписка.rtf")" = "filled in by the user" ] || fail "an export file was touched"

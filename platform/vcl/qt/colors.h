@@ -1,7 +1,7 @@
 #pragma once
 // The platform's system colours as roles of the Qt palette.
 
-#include "platform/vcl/control.h"
+#include "platform/vcl/types.h"
 
 #include <QPalette>
 

@@ -1,7 +1,6 @@
 #include "platform/vcl/qt/fonts.h"
 
-#include "platform/vcl/form.h"
-
+#include <algorithm>
 #include <cstdlib>
 
 namespace platform::qt {
@@ -12,11 +11,6 @@ QFont ToQFont(const TFont& font) {
     // which is what Qt's pixel size measures.
     f.setPixelSize(std::max(1, std::abs(font.Height)));
     return f;
-}
-
-QFont FontOf(const TControl* control) {
-    if (const TForm* form = GetParentForm(control)) return ToQFont(form->Font());
-    return QFont();
 }
 
 } // namespace platform::qt

@@ -1,6 +1,6 @@
 #include "platform/vcl/qt/tree_model.h"
 
-#include "platform/vcl/image_list.h"
+#include "platform/vcl/qt/pictures.h"
 #include "platform/vcl/tree_nodes.h"
 
 #include <QIcon>
@@ -8,7 +8,7 @@
 
 namespace platform::qt {
 
-TreeModel::TreeModel(TTreeNodes& nodes, std::function<const TImageList*()> images, QObject* parent)
+TreeModel::TreeModel(const TTreeNodes& nodes, std::function<const ImageList*()> images, QObject* parent)
     : QAbstractItemModel(parent), nodes_(nodes), images_(std::move(images)) {}
 
 TTreeNode* TreeModel::nodeAt(const QModelIndex& index) {
@@ -50,7 +50,7 @@ const QString& TreeModel::captionOf(const TTreeNode& node) const {
 }
 
 QIcon TreeModel::iconOf(const TTreeNode& node) const {
-    const TImageList* images = images_();
+    const ImageList* images = images_();
     if (images != iconsFrom_ || images->Count() != iconsFromCount_) {
         icons_.clear();
         iconsFrom_ = images;
@@ -60,8 +60,8 @@ QIcon TreeModel::iconOf(const TTreeNode& node) const {
     auto found = icons_.find(key);
     if (found == icons_.end()) {
         // The node's image, and its selected image while it is selected.
-        QIcon icon(images->Pixmap(node.ImageIndex));
-        icon.addPixmap(images->Pixmap(node.SelectedIndex), QIcon::Selected);
+        QIcon icon(images->pixmap(node.ImageIndex));
+        icon.addPixmap(images->pixmap(node.SelectedIndex), QIcon::Selected);
         found = icons_.emplace(key, icon).first;
     }
     return found->second;

@@ -16,14 +16,15 @@
 namespace platform {
 class TTreeNode;
 class TTreeNodes;
-class TImageList;
 }
 
 namespace platform::qt {
 
+class ImageList;
+
 class TreeModel : public QAbstractItemModel {
 public:
-    TreeModel(TTreeNodes& nodes, std::function<const TImageList*()> images, QObject* parent);
+    TreeModel(const TTreeNodes& nodes, std::function<const ImageList*()> images, QObject* parent);
 
     QModelIndex indexOf(const TTreeNode* node) const;
     static TTreeNode* nodeAt(const QModelIndex& index);
@@ -47,8 +48,8 @@ private:
     const QString& captionOf(const TTreeNode& node) const;
     QIcon iconOf(const TTreeNode& node) const;
 
-    TTreeNodes& nodes_;
-    std::function<const TImageList*()> images_;
+    const TTreeNodes& nodes_;
+    std::function<const ImageList*()> images_;
 
     struct Caption {
         std::string source; // the node's text it was made from: a changed text is made again
@@ -58,7 +59,7 @@ private:
     // Icons by (image, selected image). The list only grows, so its size
     // tells whether the icons made from it still hold.
     mutable std::map<std::pair<int, int>, QIcon> icons_;
-    mutable const TImageList* iconsFrom_ = nullptr;
+    mutable const ImageList* iconsFrom_ = nullptr;
     mutable int iconsFromCount_ = 0;
 };
 

@@ -24,9 +24,9 @@ public:
     // edit would). The form presses the focused or the default button and
     // answers whether it did; when it did not, the key goes on as usual.
     virtual bool EnterPressedByView() noexcept = 0;
-    // The user or the window system gave the client area a new size (not
-    // reported for a SetClientSize of the class's own). Only reported while
-    // the window is shown.
+    // The user or the window system gave the client area a new size. Only
+    // reported while the window is shown; a size the form already has (its
+    // own SetClientSize coming back) is ignored by the form.
     virtual void ClientResizedByView(int clientWidth, int clientHeight) noexcept = 0;
 
 protected:

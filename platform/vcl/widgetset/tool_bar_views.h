@@ -25,8 +25,10 @@ public:
 };
 
 // A button or a separator of a toolbar. Made with the toolbar's view as its
-// parent, in the toolbar's order (left to right); its style is fixed when
-// it is made (the class makes the view again if the style changes). The
+// parent, in the toolbar's order (left to right), each after the ones
+// before it; its style is fixed when it is made (when a button's style
+// changes, the class makes the toolbar's view and all its buttons' again,
+// so a new button view always goes at the end). The
 // class places the buttons itself: SetBounds gives each its place in the
 // toolbar, a separator its width. Tool buttons never take the focus; a
 // caption not shown still names the button for a screen reader (the class

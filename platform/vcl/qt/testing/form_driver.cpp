@@ -1,8 +1,13 @@
 #include "platform/vcl/testing/form_driver.h"
 
+// The form driver on Qt: keys and clicks through QTest, what is shown read
+// from the widgets behind the controls' views.
+
 #include "platform/vcl/form.h"
 #include "platform/vcl/qt/form_widget.h"
 #include "platform/vcl/qt/tree_model.h"
+#include "platform/vcl/qt/tree_view_view.h"
+#include "platform/vcl/qt/widget_view.h"
 #include "platform/vcl/tool_bar.h"
 #include "platform/vcl/tree_view.h"
 
@@ -15,6 +20,7 @@
 #include <QToolButton>
 #include <QTreeView>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace platform::driver {
@@ -37,8 +43,15 @@ Qt::Key qtKey(Key key) {
     return Qt::Key_unknown;
 }
 
+QWidget* widgetOf(const TControl* control) { return qt::WidgetOf(control->View()); }
+
+qt::FormWidget* formWidgetOf(const TForm* form) { return static_cast<qt::FormWidget*>(widgetOf(form)); }
+
 QWidget* targetOf(TWinControl* target) {
-    if (target) return target->FocusWidget();
+    if (target) {
+        const qt::WidgetHolder* holder = qt::HolderOf(target->View());
+        return holder ? holder->focusWidget() : nullptr;
+    }
     if (QWidget* w = QApplication::focusWidget()) return w;
     return QApplication::activeWindow();
 }
@@ -65,19 +78,28 @@ void PressLetter(char letter, TWinControl* target) {
 }
 
 void Click(TControl* control) {
-    if (QWidget* w = control->Widget()) QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+    if (QWidget* w = widgetOf(control)) QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
     ProcessEvents();
 }
 
 void ClickNode(TTreeView* tree, int absoluteIndex) {
-    auto* view = qobject_cast<QTreeView*>(tree->Widget());
+    auto* treeView = static_cast<qt::TreeViewView*>(tree->View());
     TTreeNode* node = tree->Items()->Item(absoluteIndex);
-    if (!view || !node) return;
-    const QModelIndex index = static_cast<qt::TreeModel*>(view->model())->indexOf(node);
+    if (!treeView || !node) return;
+    // The nodes above it are opened as the user opens them, so the tree
+    // knows of it.
+    for (TTreeNode* parent = node->Parent(); parent; parent = parent->Parent())
+        if (!parent->Expanded()) parent->Expand();
+    ProcessEvents();
+    QTreeView* view = qobject_cast<QTreeView*>(treeView->widget());
+    const QModelIndex index = treeView->model()->indexOf(node);
     view->scrollTo(index);
     ProcessEvents();
     const QRect rect = view->visualRect(index);
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, rect.center());
+    // On the caption's first letters: a long caption runs on past the
+    // tree's right edge.
+    const QPoint at(std::min(rect.left() + 4, view->viewport()->width() - 1), rect.center().y());
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
     ProcessEvents();
 }
 
@@ -88,31 +110,35 @@ void ProcessEvents() {
 void Later(std::function<void()> action) { QTimer::singleShot(0, qApp, std::move(action)); }
 
 void CloseWindow(TForm* form) {
-    if (QWidget* w = form->Widget()) w->close();
+    if (QWidget* w = widgetOf(form)) w->close();
     ProcessEvents();
 }
 
 void ResizeClientArea(TForm* form, int width, int height) {
-    auto* w = static_cast<qt::FormWidget*>(form->Widget());
+    qt::FormWidget* w = formWidgetOf(form);
     w->resize(width, height + w->menuBarHeight());
     ProcessEvents();
 }
 
 TRect ShownBounds(const TControl* control) {
-    const QWidget* w = control->Widget();
+    const QWidget* w = widgetOf(control);
     if (!w) return {};
     const QRect g = w->geometry();
     return {g.left(), g.top(), g.left() + g.width(), g.top() + g.height()};
 }
 
 bool IsShownModally(const TForm* form) {
-    return form->Widget() && QApplication::activeModalWidget() == form->Widget() && form->Widget()->isVisible();
+    const QWidget* w = widgetOf(form);
+    return w && QApplication::activeModalWidget() == w && w->isVisible();
 }
 
-bool IsWindowShown(const TForm* form) { return form->Widget() && form->Widget()->isVisible(); }
+bool IsWindowShown(const TForm* form) {
+    const QWidget* w = widgetOf(form);
+    return w && w->isVisible();
+}
 
 void WindowAndScreenCentres(const TForm* form, int& windowX, int& windowY, int& screenX, int& screenY) {
-    const QWidget* w = form->Widget();
+    const QWidget* w = widgetOf(form);
     const QPoint window = w->frameGeometry().center();
     const QPoint screen = w->screen()->availableGeometry().center();
     windowX = window.x();
@@ -123,14 +149,14 @@ void WindowAndScreenCentres(const TForm* form, int& windowX, int& windowY, int& 
 
 std::vector<std::string> MenuBarTexts(const TForm* form) {
     std::vector<std::string> texts;
-    if (auto* w = static_cast<qt::FormWidget*>(form->Widget()); w && w->menuBar())
+    if (qt::FormWidget* w = formWidgetOf(form); w && w->menuBar())
         for (QAction* a : w->menuBar()->actions()) texts.push_back(a->text().toStdString());
     return texts;
 }
 
 std::vector<std::string> MenuTexts(const TForm* form, int menuIndex) {
     std::vector<std::string> texts;
-    auto* w = static_cast<qt::FormWidget*>(form->Widget());
+    qt::FormWidget* w = formWidgetOf(form);
     if (!w || !w->menuBar()) return texts;
     const auto menus = w->menuBar()->actions();
     if (menuIndex < 0 || menuIndex >= menus.size() || !menus[menuIndex]->menu()) return texts;
@@ -139,28 +165,28 @@ std::vector<std::string> MenuTexts(const TForm* form, int menuIndex) {
 }
 
 std::string ShownText(const TToolButton* button) {
-    auto* b = qobject_cast<QToolButton*>(button->Widget());
+    auto* b = qobject_cast<QToolButton*>(widgetOf(button));
     if (!b || b->toolButtonStyle() == Qt::ToolButtonIconOnly) return {};
     return b->text().toStdString();
 }
 
 std::string AccessibleNameOf(const TControl* control) {
-    const QWidget* w = control->Widget();
+    const QWidget* w = widgetOf(control);
     return w ? w->accessibleName().toStdString() : std::string();
 }
 
 std::string ToolTipOf(const TToolButton* button) {
-    const QWidget* w = button->Widget();
+    const QWidget* w = widgetOf(button);
     return w ? w->toolTip().toStdString() : std::string();
 }
 
 bool ShowsImage(const TToolButton* button) {
-    auto* b = qobject_cast<QToolButton*>(button->Widget());
+    auto* b = qobject_cast<QToolButton*>(widgetOf(button));
     return b && !b->icon().isNull();
 }
 
 bool TreeHasCurrentItem(const TTreeView* tree) {
-    auto* view = qobject_cast<QTreeView*>(tree->Widget());
+    auto* view = qobject_cast<QTreeView*>(widgetOf(tree));
     return view && view->currentIndex().isValid();
 }
 

@@ -1,0 +1,271 @@
+// The class library's side of the widgetset contract, over a widgetset that
+// only records (recording_widgetset.h): the state reaches a view whether it
+// was set before or after the view was made; views go children first;
+// handlers run through the dispatch point; ShowModal's loop ends for each of
+// its reasons; the tree ignores what its view says while being told; the
+// viewer's lines make the window they need.
+
+#include "message_recorder.h"
+#include "recording_widgetset.h"
+#include "tree_fixture.h"
+
+#include "platform/core/exception.h"
+#include "platform/core/native_path.h"
+#include "platform/vcl/application.h"
+#include "platform/vcl/ext_ctrls.h"
+#include "platform/vcl/form.h"
+#include "platform/vcl/rich_edit.h"
+#include "platform/vcl/std_ctrls.h"
+#include "platform/vcl/tree_view.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+using namespace platform;
+namespace rec = recording;
+
+namespace {
+
+class SmallForm : public TForm {
+public:
+    explicit SmallForm(TComponent* owner) : TForm(owner) {
+        SetCaption("Small");
+        SetClientWidth(200);
+        SetClientHeight(100);
+        SetFont(TFont{"Face", -13, TColor::clWindowText});
+        Panel = new TPanel(this);
+        Panel->SetParent(this);
+        Panel->SetAlign(TAlign::alTop);
+        Panel->SetHeight(40);
+        Label = new TLabel(this);
+        Label->SetParent(Panel);
+        Label->SetBounds(5, 5, 100, 13);
+        Label->SetCaption("Name");
+        Button = new TButton(this);
+        Button->SetParent(this);
+        Button->SetBounds(10, 50, 75, 25);
+        Button->SetCaption("OK");
+        Button->SetDefault(true);
+        Button->SetTabOrder(1);
+        Tree = new TTreeView(this);
+        Tree->SetParent(this);
+        Tree->SetBounds(100, 40, 100, 60);
+        Tree->SetTabOrder(0);
+        Tree->Items()->ReadData(SmallCatalogue());
+        Tree->OnChange = [this](TObject*, TTreeNode* node) { changes.push_back(node ? node->AbsoluteIndex() : -1); };
+        Viewer = new TRichEdit(this);
+        Viewer->SetParent(this);
+        Viewer->SetBounds(0, 80, 100, 20);
+        Viewer->SetTabOrder(2);
+    }
+    TPanel* Panel;
+    TLabel* Label;
+    TButton* Button;
+    TTreeView* Tree;
+    TRichEdit* Viewer;
+    std::vector<int> changes;
+};
+
+template <class View>
+View& viewOf(const TControl* control) {
+    return *static_cast<View*>(control->View());
+}
+
+class ViewContract : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Application->Initialize();
+        rec::Log().clear();
+        rec::Queue().clear();
+        form_ = new SmallForm(Application);
+    }
+    void TearDown() override {
+        Application->DestroyComponents();
+        rec::Queue().clear();
+    }
+    static long logged(const std::string& entry) { return std::count(rec::Log().begin(), rec::Log().end(), entry); }
+    static std::size_t positionOf(const std::string& entry) {
+        return static_cast<std::size_t>(std::find(rec::Log().begin(), rec::Log().end(), entry) - rec::Log().begin());
+    }
+
+    SmallForm* form_ = nullptr;
+    MessageRecorder messages_;
+};
+
+TEST_F(ViewContract, StateSetBeforeTheViewReachesItWhenMadeAndLaterStateAtOnce) {
+    EXPECT_FALSE(form_->HandleAllocated());
+    form_->Show();
+    auto& window = viewOf<rec::FormView>(form_);
+    auto& label = viewOf<rec::LabelView>(form_->Label);
+    auto& button = viewOf<rec::ButtonView>(form_->Button);
+    EXPECT_EQ(window.caption, "Small");
+    EXPECT_EQ(window.clientWidth, 200);
+    EXPECT_EQ(window.clientHeight, 100);
+    EXPECT_TRUE(window.shown);
+    EXPECT_EQ(label.caption, "Name");
+    EXPECT_EQ(label.font.Name, "Face"); // every control takes its form's font
+    EXPECT_FALSE(label.tabStop);
+    EXPECT_EQ(form_->Label->Width(), 24); // sized to its text as the view measures it
+    EXPECT_EQ(button.bounds, (TRect{10, 50, 85, 75}));
+    EXPECT_TRUE(button.isDefault);
+    EXPECT_TRUE(button.tabStop);
+    EXPECT_EQ(viewOf<rec::View<ws::PanelView>>(form_->Panel).bounds, (TRect{0, 0, 200, 40})); // aligned by the class
+
+    form_->Label->SetCaption("Longer name");
+    form_->Button->SetVisible(false);
+    form_->SetFont(TFont{"Other", -11, TColor::clWindowText});
+    EXPECT_EQ(label.caption, "Longer name");
+    EXPECT_EQ(form_->Label->Width(), 66);
+    EXPECT_FALSE(button.visible);
+    EXPECT_EQ(button.font.Name, "Other");
+}
+
+TEST_F(ViewContract, TheTabChainFollowsTheTabOrderAndTheFirstControlGetsTheFocus) {
+    form_->Show();
+    const auto& chain = viewOf<rec::FormView>(form_).chain;
+    EXPECT_EQ(chain, (std::vector<ws::ControlView*>{form_->Tree->View(), form_->Button->View(), form_->Viewer->View()}));
+    EXPECT_TRUE(form_->Tree->Focused());
+}
+
+TEST_F(ViewContract, ViewsGoChildrenFirstAndBeforeTheirControls) {
+    form_->Show();
+    rec::Log().clear();
+    delete form_;
+    const auto panel = positionOf("destroy Panel");
+    EXPECT_LT(positionOf("destroy Label"), panel);
+    EXPECT_LT(panel, positionOf("destroy Form"));
+    EXPECT_EQ(positionOf("destroy Form"), rec::Log().size() - 1);
+}
+
+TEST_F(ViewContract, AClickFromTheViewRunsTheHandlerThroughTheDispatchPoint) {
+    form_->Show();
+    form_->Button->OnClick = [](TObject*) { throw Exception("Cannot create file x"); };
+    viewOf<rec::ButtonView>(form_->Button).events.ClickedByView();
+    ASSERT_EQ(messages_.messages.size(), 1u);
+    EXPECT_EQ(messages_.messages[0].text, "Cannot create file x.");
+}
+
+TEST_F(ViewContract, EnterAndTheCloseBoxReachTheForm) {
+    form_->Show();
+    int clicks = 0;
+    form_->Button->OnClick = [&](TObject*) { ++clicks; };
+    auto& window = viewOf<rec::FormView>(form_);
+    EXPECT_TRUE(window.events.EnterPressedByView()); // the default button
+    EXPECT_EQ(clicks, 1);
+    form_->Button->SetDefault(false);
+    EXPECT_FALSE(window.events.EnterPressedByView());
+    window.events.CloseRequestedByView();
+    EXPECT_FALSE(window.shown);
+}
+
+TEST_F(ViewContract, AModalLoopEndsForEachOfItsReasons) {
+    struct Row {
+        const char* reason;
+        std::function<void()> action;
+        TModalResult result;
+    } rows[] = {
+        {"button with a modal result", [this] {
+             form_->Button->SetModalResult(mrOk);
+             viewOf<rec::ButtonView>(form_->Button).events.ClickedByView();
+         }, mrOk},
+        {"close box", [this] { viewOf<rec::FormView>(form_).events.CloseRequestedByView(); }, mrCancel},
+        {"Close from a handler", [this] { form_->Close(); }, mrCancel},
+        {"application terminated", [] { Application->Terminate(); }, mrCancel},
+    };
+    for (const Row& row : rows) {
+        Application->Initialize();
+        rec::Log().clear();
+        rec::Queue().push_back(row.action);
+        EXPECT_EQ(form_->ShowModal(), row.result) << row.reason;
+        EXPECT_EQ(logged("modal loop ended"), 1) << row.reason;
+        EXPECT_LT(positionOf("begin modal"), positionOf("show")) << row.reason;
+        EXPECT_LT(positionOf("hide"), positionOf("end modal")) << row.reason;
+        EXPECT_FALSE(form_->Modal()) << row.reason;
+        EXPECT_FALSE(form_->Visible()) << row.reason;
+    }
+}
+
+TEST_F(ViewContract, AFormDestroyedInItsModalLoopEndsIt) {
+    rec::Queue().push_back([this] { delete form_; });
+    EXPECT_EQ(form_->ShowModal(), mrCancel);
+    EXPECT_EQ(logged("modal loop ended"), 1);
+    EXPECT_EQ(logged("end modal"), 0); // the window went with the form
+    form_ = nullptr;
+}
+
+TEST_F(ViewContract, TheTreeOpensTheParentsOfTheNodeItSelectsAndIgnoresWhatItsViewSaysMeanwhile) {
+    form_->Show();
+    auto& tree = viewOf<rec::TreeView>(form_->Tree);
+    TTreeNodes& nodes = *form_->Tree->Items();
+    tree.duringSetSelected = [&] { tree.events.SelectionChangedByView(nodes.Item(0)); };
+    rec::Log().clear();
+    form_->Tree->SetSelected(nodes.Item(7)); // c2, in the closed C
+    EXPECT_EQ(rec::Log(), (std::vector<std::string>{"expand C", "select c2"}));
+    EXPECT_EQ(form_->Tree->Selected(), nodes.Item(7));
+    EXPECT_EQ(form_->changes, std::vector<int>{7});
+
+    tree.duringSetSelected = nullptr;
+    rec::Log().clear();
+    tree.events.SelectionChangedByView(nullptr); // the user cannot clear the selection
+    EXPECT_EQ(rec::Log(), std::vector<std::string>{"select c2"});
+    tree.events.SelectionChangedByView(nodes.Item(1));
+    tree.events.ExpansionChangedByView(nodes.Item(0), false); // a1's parent closed by the user
+    EXPECT_EQ(form_->Tree->Selected(), nodes.Item(0));
+    EXPECT_EQ(form_->changes, (std::vector<int>{7, 1, 0}));
+}
+
+TEST_F(ViewContract, NewNodesReplaceTheItemsAroundAnItemsChange) {
+    form_->Show();
+    form_->Tree->SetSelected(form_->Tree->Items()->Item(1));
+    rec::Log().clear();
+    form_->Tree->Items()->ReadData(SmallCatalogue());
+    // The new nodes come closed, and the class says so for each that has
+    // children, then that nothing is selected.
+    EXPECT_EQ(rec::Log(), (std::vector<std::string>{"begin items", "end items", "collapse A", "collapse B", "collapse C",
+                                                    "select none"}));
+    EXPECT_EQ(form_->Tree->Selected(), nullptr);
+}
+
+class ViewerLines : public ViewContract {
+protected:
+    void SetUp() override {
+        ViewContract::SetUp();
+        root_ = std::filesystem::temp_directory_path() / "vcl-view-contract";
+        std::filesystem::remove_all(root_);
+        std::filesystem::create_directories(root_ / "KORDALN");
+        SetDriveCRoot(root_.string());
+    }
+    void TearDown() override {
+        ViewContract::TearDown();
+        SetDriveCRoot("");
+        std::filesystem::remove_all(root_);
+    }
+    void write(const std::string& bytes) { std::ofstream(root_ / "KORDALN" / "r.rtf", std::ios::binary) << bytes; }
+    std::filesystem::path root_;
+};
+
+TEST_F(ViewerLines, LinesMakeTheWindowTheyNeedAndARefusedLoadChangesNothing) {
+    form_->Viewer->Lines->Add("first");
+    EXPECT_TRUE(form_->HandleAllocated()); // the viewer's window, and its form's
+    EXPECT_EQ(form_->Viewer->Lines->Count(), 1);
+
+    write("{\\rtf1 refused}");
+    try {
+        form_->Viewer->Lines->LoadFromFile("c:\\KORDALN\\r.rtf");
+        ADD_FAILURE() << "loaded";
+    } catch (const EReadError& e) {
+        EXPECT_EQ(e.Message, "Failed to Load Stream");
+    }
+    EXPECT_EQ(form_->Viewer->Lines->Text(), "first\r\n");
+
+    write("{\\rtf1 taken}");
+    form_->Viewer->SetPlainText(true);
+    form_->Viewer->Lines->LoadFromFile("c:\\KORDALN\\r.rtf");
+    EXPECT_EQ(form_->Viewer->Lines->Text(), "{\\rtf1 taken}\r\n");
+    EXPECT_TRUE(viewOf<rec::RichEditView>(form_->Viewer).loadedAsPlainText);
+}
+
+} // namespace
