@@ -3,8 +3,7 @@
 # window with two categories open and a document shown. Wine runs it in a
 # virtual desktop of the window's own size, so that it draws the title bar
 # as Windows does, in a Wine prefix of its own under an English locale.
-# Usage: docs/screenshots/take-windows.sh build/windows/kordalen.exe [about]
-#   with "about", the About box is taken too (windows-about-box.png).
+# Usage: docs/screenshots/take-windows.sh build/windows/kordalen.exe
 set -euo pipefail
 exe=$(realpath "$1")
 out=$(cd "$(dirname "$0")" && pwd)
@@ -35,14 +34,5 @@ xdotool windowfocus --sync "$desktop"
 xdotool key --delay 200 Home Right Down Down Down Down Down Right Down Up Up
 sleep 1
 import -window "$desktop" "$out/windows-main-window.png"
-if [ "${2:-}" = about ]; then
-  xdotool key --delay 200 alt+h a
-  sleep 1
-  import -window "$desktop" "$work/about.png"
-  # The About box stands centred over the desktop.
-  cp "$work/about.png" "$out/windows-about-box.png"
-  xdotool key Return
-  sleep 0.3
-fi
 xdotool key --delay 200 alt+f e
 sleep 1
