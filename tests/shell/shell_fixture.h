@@ -27,6 +27,8 @@ protected:
         fs::remove_all(driveC_);
         fs::create_directories(driveC_);
         platform::SetDriveCRoot(driveC_.string());
+        // An earlier test's Exit ended the application's loop.
+        Application->Initialize();
     }
     void TearDown() override {
         Application->DestroyComponents();
