@@ -5,27 +5,27 @@
 # SVG as scalable) under the prefix; `cpack -G DEB` from a build tree makes
 # kordalen_<version>_<arch>.deb from the same install rules.
 #
-# The names follow the reverse-DNS application id ru.kordalen.Kordalen: the
-# desktop entry is ru.kordalen.Kordalen.desktop, the icon is named
-# ru.kordalen.Kordalen, the metainfo is ru.kordalen.Kordalen.metainfo.xml.
+# The names follow the reverse-DNS application id (KORDALEN_APP_ID, set
+# beside the version in the top CMakeLists.txt): the desktop entry is
+# <id>.desktop, the icon is named <id>, the metainfo is <id>.metainfo.xml.
+# Both are written from packaging/app.*.in with the id and the version.
 
 include(GNUInstallDirs)
 
-set(KORDALEN_APP_ID ru.kordalen.Kordalen)
 set(KORDALEN_PACKAGING_DIR ${PROJECT_SOURCE_DIR}/packaging)
+set(KORDALEN_DESKTOP_ENTRY ${PROJECT_BINARY_DIR}/packaging/${KORDALEN_APP_ID}.desktop)
+set(KORDALEN_METAINFO ${PROJECT_BINARY_DIR}/packaging/${KORDALEN_APP_ID}.metainfo.xml)
+configure_file(${KORDALEN_PACKAGING_DIR}/app.desktop.in ${KORDALEN_DESKTOP_ENTRY} @ONLY)
+configure_file(${KORDALEN_PACKAGING_DIR}/app.metainfo.xml.in ${KORDALEN_METAINFO} @ONLY)
 set(KORDALEN_ICON_SVG ${PROJECT_SOURCE_DIR}/content/images/icon.svg)
 # The hicolor sizes the icon is rendered at (apps/ at NxN), and where.
 set(KORDALEN_ICON_SIZES 16 22 24 32 48 64 128 256)
 set(KORDALEN_ICON_BUILD_DIR ${PROJECT_BINARY_DIR}/packaging/icons)
 
-if(TARGET kordalen)
-  install(TARGETS kordalen RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-endif()
+install(TARGETS kordalen RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
-install(FILES ${KORDALEN_PACKAGING_DIR}/${KORDALEN_APP_ID}.desktop
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${KORDALEN_PACKAGING_DIR}/${KORDALEN_APP_ID}.metainfo.xml
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${KORDALEN_DESKTOP_ENTRY} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${KORDALEN_METAINFO} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${KORDALEN_PACKAGING_DIR}/copyright
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
@@ -55,8 +55,10 @@ if(KORDALEN_RSVG_CONVERT)
   endforeach()
   add_custom_target(kordalen_icons ALL DEPENDS ${_icon_pngs})
 else()
-  message(WARNING "rsvg-convert (Debian package librsvg2-bin) was not found: "
-                  "only the scalable icon will be installed, without the PNG sizes.")
+  # Building and running need no icons; the test set installs the tool, and
+  # the packaging checks fail on an install without the PNG sizes.
+  message(STATUS "rsvg-convert (Debian package librsvg2-bin) was not found: "
+                 "only the scalable icon will be installed, without the PNG sizes.")
 endif()
 
 # --- Debian package ------------------------------------------------------

@@ -10,7 +10,8 @@
 #                                           (libFuzzer -fork=N)
 # Working corpora grow in build/fuzz/corpus/<target>/ and are kept between
 # runs, so each run starts where the last one ended. Seeds are made afresh
-# by fuzz/make-seeds.sh; the shared RTF corpus is only read.
+# by fuzz/make-seeds.sh (the build's fuzz-seeds target); the shared RTF
+# corpus is only read.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
@@ -20,25 +21,19 @@ jobs=$(nproc)
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
       -DCMAKE_CXX_COMPILER=clang++ -DKORDALEN_FUZZ=ON -DKORDALEN_TESTS=OFF >/dev/null
 
-# Our targets, and the RTF reader's if its folder defines it.
-known=(item_stream_fuzzer native_path_fuzzer rtf_fuzzer)
-available=$(cmake --build "$build" --target help | sed -n 's/^\([a-z_]*_fuzzer\):.*/\1/p')
+# The targets the build defines (fuzz/CMakeLists.txt lists each with its
+# executable, seeds and dictionary), or those of them FUZZ_TARGETS names.
+declare -A executable seeds dict
+all=()
+while IFS=$'\t' read -r name exe seed_dir dictionary; do
+    all+=("$name") executable[$name]=$exe seeds[$name]=$seed_dir dict[$name]=$dictionary
+done < "$build/fuzz-targets.txt"
 targets=()
-for t in ${FUZZ_TARGETS:-${known[@]}}; do
-    if grep -qx "$t" <<<"$available"; then targets+=("$t"); else echo "fuzz: no target $t in this build, skipped"; fi
+for t in ${FUZZ_TARGETS:-${all[@]}}; do
+    if [ -n "${executable[$t]:-}" ]; then targets+=("$t"); else echo "fuzz: no target $t in this build, skipped"; fi
 done
 [ ${#targets[@]} -gt 0 ] || { echo "fuzz: nothing to run" >&2; exit 1; }
-cmake --build "$build" -j "$jobs" --target "${targets[@]}"
-
-fuzz/make-seeds.sh "$build/seeds"
-
-# The seed folder and the dictionary of each target: fuzz/<name>/<name>.dict
-# or fuzz/<name>.dict.
-seeds_of() { echo "$build/seeds/${1%_fuzzer}"; }
-dict_of() {
-    local name=${1%_fuzzer}
-    for d in "fuzz/$name/$name.dict" "fuzz/$name.dict"; do [ -f "$d" ] && { echo "$d"; return; }; done
-}
+cmake --build "$build" -j "$jobs" --target "${targets[@]}" fuzz-seeds
 
 mkdir -p "$build/logs"
 pids=()
@@ -47,13 +42,12 @@ for t in "${targets[@]}"; do
     mkdir -p "$corpus" "$artifacts"
     args=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1
           -artifact_prefix="$artifacts/")
-    dict=$(dict_of "$t")
-    [ -n "$dict" ] && args+=(-dict="$dict")
+    [ -n "${dict[$t]}" ] && args+=(-dict="${dict[$t]}")
     # In fork mode libFuzzer would go on past timeouts and OOMs; stop on them
     # as on crashes, so they fail the run the same way.
     [ -n "${FUZZ_WORKERS:-}" ] && args+=(-fork="$FUZZ_WORKERS" -ignore_timeouts=0 -ignore_ooms=0)
-    echo "fuzz: $t for ${seconds}s${dict:+ with $dict}"
-    "$build/fuzz/${t%_fuzzer}/$t" "${args[@]}" "$corpus" "$(seeds_of "$t")" >"$build/logs/$t.log" 2>&1 &
+    echo "fuzz: $t for ${seconds}s${dict[$t]:+ with ${dict[$t]}}"
+    "${executable[$t]}" "${args[@]}" "$corpus" "${seeds[$t]}" >"$build/logs/$t.log" 2>&1 &
     pids+=($!)
 done
 

@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
 # Builds the whole program and its tests with AddressSanitizer,
-# UndefinedBehaviorSanitizer and LeakSanitizer, and runs the whole test
-# suite under them. Any report fails the run: ASan and UBSan abort the test
-# that trips them, and LSan fails a test that leaks at exit. Only leaks
-# inside Qt and the system libraries beneath it are suppressed
-# (tests/lsan.supp); a leak of ours is a failure.
+# UndefinedBehaviorSanitizer and LeakSanitizer, and runs the in-process
+# suites under them. Any report fails the run: ASan and UBSan abort the test
+# that trips them, and LSan fails a test that leaks at exit. Only
+# fontconfig's one-time allocations are suppressed (tests/lsan.supp says
+# why); a leak of ours, in a handler too, is a failure.
+# Left out, by label: xvfb, libreoffice and packaging, where other programs
+# drive or read ours and the sanitizers would only slow them down, and
+# long, whose memory check ASan's quarantine defeats and whose code the
+# other suites run under LSan already.
 # Usage: scripts/sanitize.sh [extra ctest arguments, e.g. -R sys_tests]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -20,4 +24,4 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS=suppressions=$repo/tests/lsan.supp
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir "$build" --output-on-failure -j "$jobs" "$@"
+ctest --test-dir "$build" --output-on-failure -j "$jobs" -LE 'xvfb|libreoffice|packaging|long' "$@"

@@ -1,19 +1,25 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing need.
-# Usage: scripts/setup-deps.sh [run|test|bench|windows]   (test adds the test tools and the
-# Windows set, bench the peers the benchmarks measure against, windows the
-# mingw-w64 cross-build with Wine to run its tests and NSIS for its installer)
+# Installs the Debian packages a task needs, and nothing it does not use.
+# Usage: scripts/setup-deps.sh [run|test|bench|windows|images]   (default test)
+#   run      build the program and run it (scripts/run.sh)
+#   test     run: and the test tools: GoogleTest, Xvfb and xdotool for the
+#            desktop runs, clang and its libFuzzer runtime for the fuzzers,
+#            LibreOffice for the comparisons, the packaging checks' tools,
+#            rsvg-convert for the packaged icons, and the windows set for
+#            the Windows build's tests (scripts/test.sh)
+#   bench    run: and the benchmarks' library and peers (scripts/bench.sh)
+#   windows  the mingw-w64 cross-build, Wine to run its tests and NSIS for
+#            its installer (scripts/build-windows.sh)
+#   images   what redraws the pictures and takes the screenshots
+#            (content/images/render.sh, docs/screenshots/take.sh)
 set -euo pipefail
 mode=${1:-test}
 
 run_pkgs=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools
-          libqt6svg6 qt6-image-formats-plugins fonts-liberation2 fontconfig xdg-utils
-          librsvg2-bin imagemagick)
-test_pkgs=(googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool
-           x11-utils imagemagick librsvg2-bin clang clang-14 libclang-rt-14-dev
-           libreoffice-writer-nogui poppler-utils desktop-file-utils appstream dpkg-dev file)
-
-bench_pkgs=(unrtf pandoc hyperfine python3)
+          fonts-liberation2 fontconfig xdg-utils)
+test_pkgs=(libgtest-dev xvfb xauth xdotool clang clang-14 libclang-rt-14-dev
+           libreoffice-writer-nogui desktop-file-utils appstream dpkg-dev file librsvg2-bin)
+bench_pkgs=(libbenchmark-dev python3 unrtf pandoc xvfb xauth)
 
 # The Windows build: the posix thread model compilers (std::thread and
 # friends), Wine to run the tests and the program, Xvfb and xdotool to drive
@@ -26,12 +32,18 @@ windows_pkgs=(cmake ninja-build g++-mingw-w64-x86-64-posix binutils-mingw-w64-x8
               wine wine64 fonts-wine nsis xvfb xauth xdotool icoutils imagemagick
               librsvg2-bin googletest x11-utils locales file)
 
+# The pictures are rendered from their SVG sources, the README's screenshots
+# taken under Xvfb, and LibreOffice's PDF of a stored document turned into
+# page images to look at.
+images_pkgs=(librsvg2-bin imagemagick xvfb xauth xdotool poppler-utils)
+
 case "$mode" in
   run)     pkgs=("${run_pkgs[@]}") ;;
   test)    pkgs=("${run_pkgs[@]}" "${test_pkgs[@]}" "${windows_pkgs[@]}") ;;
-  bench)   pkgs=("${run_pkgs[@]}" "${test_pkgs[@]}" "${bench_pkgs[@]}") ;;
+  bench)   pkgs=("${run_pkgs[@]}" "${bench_pkgs[@]}") ;;
   windows) pkgs=("${windows_pkgs[@]}") ;;
-  *) echo "usage: $0 [run|test|bench|windows]" >&2; exit 2 ;;
+  images)  pkgs=("${images_pkgs[@]}") ;;
+  *) echo "setup-deps: unknown mode '$mode'; usage: $0 [run|test|bench|windows|images]" >&2; exit 2 ;;
 esac
 
 missing=()

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Sets up everything the tests need, builds, and runs the whole test suite:
-# the tests, then the Windows build's tests under Wine, then the same Linux
-# tests under AddressSanitizer, UndefinedBehaviorSanitizer and
+# every test, then the Windows build's tests under Wine, then the Linux
+# in-process suites under AddressSanitizer, UndefinedBehaviorSanitizer and
 # LeakSanitizer, then each fuzz target for a minute.
 # KORDALEN_QUICK=1 runs the tests of both builds alone.
 set -euo pipefail
@@ -20,7 +20,7 @@ ctest --test-dir build/windows --output-on-failure -j "$jobs"
 
 [ "${KORDALEN_QUICK:-0}" = 1 ] && exit 0
 
-# The packaging, LibreOffice and desktop runs exercise the same code the
-# sanitized unit tests do, through tools that sanitizers only slow down.
-scripts/sanitize.sh -LE 'packaging|libreoffice|xvfb'
+# The in-process suites again under the sanitizers (sanitize.sh says which
+# labels it leaves out, and why).
+scripts/sanitize.sh
 scripts/fuzz.sh "${KORDALEN_FUZZ_SECONDS:-60}"

@@ -3,6 +3,8 @@
 
 #include "shell/about.h"
 
+#include "product.h"
+
 #include <memory>
 
 using namespace platform;
@@ -66,7 +68,7 @@ void TAboutBox::LoadDescription() {
     OKButton->OnClick = Handler(this, &TAboutBox::OKButtonClick);
 
     Label1 = NewLabel(this, Panel1, "Label1", 168, 16, 48, "Кордален");
-    Label2 = NewLabel(this, Panel1, "Label2", 136, 40, 15, "1.0");
+    Label2 = NewLabel(this, Panel1, "Label2", 136, 40, 15, KORDALEN_VERSION);
     Label3 = NewLabel(this, Panel1, "Label3", 64, 80, 160, "Издательство «Судебный лист»");
     Label4 = NewLabel(this, Panel1, "Label4", 64, 104, 48, "Кордален");
 }

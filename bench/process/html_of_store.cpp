@@ -8,7 +8,7 @@
 #include <QGuiApplication>
 #include <QTextDocument>
 
-#include "richtext/rich_text_loader.h"
+#include "platform/richtext/rich_text_loader.h"
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

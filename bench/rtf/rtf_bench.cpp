@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "richtext/rich_text_loader.h"
-#include "rtf/reader.h"
+#include "platform/richtext/rich_text_loader.h"
+#include "platform/rtf/reader.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include <string>
 
 #include "library/document_store.h"
-#include "richtext/rich_text_loader.h"
+#include "platform/richtext/rich_text_loader.h"
 
 namespace {
 

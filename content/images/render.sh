@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Renders the committed pictures from their SVG sources. Run after editing
-# an SVG; needs rsvg-convert (librsvg2-bin) and ImageMagick.
+# an SVG; needs rsvg-convert (librsvg2-bin) and ImageMagick, which
+# `scripts/setup-deps.sh images` installs.
 set -euo pipefail
 cd "$(dirname "$0")"
+../../scripts/setup-deps.sh images
 rsvg-convert -w 128 -h 128 icon.svg -o icon.png
 for svg in ImageList1/*.svg; do rsvg-convert -w 16 -h 16 "$svg" -o "${svg%.svg}.png"; done
 for svg in ImageList2/*.svg; do rsvg-convert -w 32 -h 32 "$svg" -o "${svg%.svg}.png"; done

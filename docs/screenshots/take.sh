@@ -3,6 +3,7 @@
 # the main window with two categories open and a document shown, and the
 # About box over it.
 # Usage: xvfb-run -a -s "-screen 0 1100x760x24" docs/screenshots/take.sh <kordalen>
+# (`scripts/setup-deps.sh images` installs the tools it uses.)
 set -euo pipefail
 program=$1
 out=$(cd "$(dirname "$0")" && pwd)

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "rtf/plain_text.h"
-#include "rtf/reader.h"
+#include "platform/rtf/plain_text.h"
+#include "platform/rtf/reader.h"
 
 namespace {
 

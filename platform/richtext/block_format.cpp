@@ -1,9 +1,9 @@
-#include "richtext/block_format.h"
+#include "platform/richtext/block_format.h"
 
 #include <QList>
 #include <QTextOption>
 
-#include "rtf/units.h"
+#include "platform/rtf/units.h"
 
 namespace platform {
 namespace {

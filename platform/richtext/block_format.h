@@ -1,7 +1,7 @@
 #pragma once
 #include <QTextBlockFormat>
 
-#include "rtf/formats.h"
+#include "platform/rtf/formats.h"
 
 namespace platform {
 

@@ -1,10 +1,10 @@
-#include "richtext/char_format_cache.h"
+#include "platform/richtext/char_format_cache.h"
 
 #include <QColor>
 #include <QFont>
 
-#include "richtext/font_families.h"
-#include "rtf/units.h"
+#include "platform/richtext/font_families.h"
+#include "platform/rtf/units.h"
 
 namespace platform {
 

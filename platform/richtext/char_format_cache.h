@@ -2,7 +2,7 @@
 #include <QTextCharFormat>
 #include <unordered_map>
 
-#include "rtf/document.h"
+#include "platform/rtf/document.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "richtext/font_families.h"
+#include "platform/richtext/font_families.h"
 
 namespace platform {
 

@@ -2,7 +2,7 @@
 #include <QFont>
 #include <QStringList>
 
-#include "rtf/font_table.h"
+#include "platform/rtf/font_table.h"
 
 namespace platform {
 

@@ -1,12 +1,12 @@
-#include "richtext/rich_text_loader.h"
+#include "platform/richtext/rich_text_loader.h"
 
 #include <QFont>
 #include <QTextDocument>
 #include <string>
 
-#include "richtext/text_document_builder.h"
-#include "rtf/reader.h"
-#include "rtf/text_decoder.h"
+#include "platform/richtext/text_document_builder.h"
+#include "platform/rtf/reader.h"
+#include "platform/rtf/text_decoder.h"
 
 namespace platform {
 namespace {

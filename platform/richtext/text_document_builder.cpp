@@ -1,10 +1,10 @@
-#include "richtext/text_document_builder.h"
+#include "platform/richtext/text_document_builder.h"
 
 #include <QTextCursor>
 #include <QTextDocument>
 
-#include "richtext/block_format.h"
-#include "richtext/char_format_cache.h"
+#include "platform/richtext/block_format.h"
+#include "platform/richtext/char_format_cache.h"
 
 namespace platform {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "rtf/document.h"
+#include "platform/rtf/document.h"
 
 class QTextDocument;
 

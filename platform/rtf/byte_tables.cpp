@@ -1,4 +1,4 @@
-#include "rtf/byte_tables.h"
+#include "platform/rtf/byte_tables.h"
 
 #include <iconv.h>
 
@@ -7,8 +7,8 @@
 #include <memory>
 #include <mutex>
 
-#include "rtf/code_pages.h"
-#include "rtf/text_decoder.h"
+#include "platform/rtf/code_pages.h"
+#include "platform/rtf/text_decoder.h"
 
 namespace platform::rtf {
 namespace {

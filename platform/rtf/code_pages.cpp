@@ -1,4 +1,4 @@
-#include "rtf/code_pages.h"
+#include "platform/rtf/code_pages.h"
 
 namespace platform::rtf {
 

@@ -1,4 +1,4 @@
-#include "rtf/control_words.h"
+#include "platform/rtf/control_words.h"
 
 #include <array>
 #include <cstring>

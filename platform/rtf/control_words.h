@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "rtf/control_word_hash.h"
+#include "platform/rtf/control_word_hash.h"
 
 namespace platform::rtf {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "rtf/font_table.h"
-#include "rtf/formats.h"
+#include "platform/rtf/font_table.h"
+#include "platform/rtf/formats.h"
 
 namespace platform::rtf {
 

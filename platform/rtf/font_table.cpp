@@ -1,4 +1,4 @@
-#include "rtf/font_table.h"
+#include "platform/rtf/font_table.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 // restores it on '}'; \plain resets `character`, \pard resets `paragraph`.
 #include <cstdint>
 
-#include "rtf/formats.h"
+#include "platform/rtf/formats.h"
 
 namespace platform::rtf {
 

@@ -1,4 +1,4 @@
-#include "rtf/plain_text.h"
+#include "platform/rtf/plain_text.h"
 
 #include <string_view>
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "rtf/document.h"
+#include "platform/rtf/document.h"
 
 namespace platform::rtf {
 

@@ -1,13 +1,13 @@
-#include "rtf/reader.h"
+#include "platform/rtf/reader.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "rtf/code_pages.h"
-#include "rtf/control_words.h"
-#include "rtf/group_state.h"
-#include "rtf/text_decoder.h"
-#include "rtf/tokenizer.h"
+#include "platform/rtf/code_pages.h"
+#include "platform/rtf/control_words.h"
+#include "platform/rtf/group_state.h"
+#include "platform/rtf/text_decoder.h"
+#include "platform/rtf/tokenizer.h"
 
 namespace platform::rtf {
 namespace {

@@ -5,7 +5,7 @@
 // all (a "{\rtf" header) is the caller's decision.
 #include <string_view>
 
-#include "rtf/document.h"
+#include "platform/rtf/document.h"
 
 namespace platform::rtf {
 

@@ -1,11 +1,11 @@
-#include "rtf/text_decoder.h"
+#include "platform/rtf/text_decoder.h"
 
 #include <iconv.h>
 
 #include <cerrno>
 
-#include "rtf/byte_tables.h"
-#include "rtf/code_pages.h"
+#include "platform/rtf/byte_tables.h"
+#include "platform/rtf/code_pages.h"
 
 namespace platform::rtf {
 namespace {

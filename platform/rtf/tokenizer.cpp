@@ -1,4 +1,4 @@
-#include "rtf/tokenizer.h"
+#include "platform/rtf/tokenizer.h"
 
 #include <array>
 #include <bit>

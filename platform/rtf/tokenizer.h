@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "rtf/byte_scan.h"
-#include "rtf/control_word_hash.h"
-#include "rtf/token.h"
+#include "platform/rtf/byte_scan.h"
+#include "platform/rtf/control_word_hash.h"
+#include "platform/rtf/token.h"
 
 namespace platform::rtf {
 

@@ -143,4 +143,11 @@ std::string WriteItemStream(const std::vector<ItemRecord>& roots) {
     return out;
 }
 
+std::string WriteItemBlock(const std::vector<ItemRecord>& roots) {
+    const std::string stream = WriteItemStream(roots);
+    std::string block;
+    putInt32(block, static_cast<std::int32_t>(stream.size()));
+    return block + stream;
+}
+
 } // namespace platform

@@ -1,7 +1,9 @@
 #pragma once
-// Reader of the tree view's item stream: the stored form of a tree's nodes
-// (root count, then each node's record followed by its children, pre-order).
-// Pure logic, no GUI types: the tree view fills its nodes from the result.
+// The tree view's item stream: the stored form of a tree's nodes (root
+// count, then each node's record followed by its children, pre-order), and
+// the stored block that holds it. Pure logic, no GUI types: the tree view
+// fills its nodes from what the reader returns; the content tools and the
+// tests make blocks with the writer.
 
 #include "platform/core/ansi_string.h"
 
@@ -29,7 +31,11 @@ std::vector<ItemRecord> ReadItemStream(std::string_view stream);
 // bytes of item stream.
 std::vector<ItemRecord> ReadItemBlock(std::string_view block);
 
-// Writes the item stream of the given roots (used by the content tools).
+// Writes the item stream of the given roots; throws EWriteError for a
+// caption longer than its length byte can say.
 std::string WriteItemStream(const std::vector<ItemRecord>& roots);
+
+// Writes the stored block: the byte count, then the item stream.
+std::string WriteItemBlock(const std::vector<ItemRecord>& roots);
 
 } // namespace platform

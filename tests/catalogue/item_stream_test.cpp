@@ -106,6 +106,14 @@ TEST(ItemStream, NestingBeyondTheBoundIsRefused) {
     EXPECT_EQ(platform::ReadItemStream(shallow).size(), 1u);
 }
 
+TEST(ItemStream, ABlockIsItsStreamAfterItsByteCount) {
+    ItemRecord root;
+    root.text = "A";
+    const auto stream = platform::WriteItemStream({root});
+    EXPECT_EQ(platform::WriteItemBlock({root}), le32(static_cast<std::int32_t>(stream.size())) + stream);
+    EXPECT_EQ(platform::WriteItemBlock({}), le32(4) + le32(0));
+}
+
 TEST(ItemStream, BlockCountMustMatchItsBytes) {
     const std::string stream = le32(0);
     EXPECT_TRUE(platform::ReadItemBlock(le32(4) + stream).empty());

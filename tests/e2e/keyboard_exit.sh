@@ -3,8 +3,16 @@
 # folder, drives it with the keyboard, and checks the scratch folder:
 #   - a stale r.rtf is gone at start-up, export files are untouched;
 #   - File > Exit (Alt+F, E) removes r.rtf again and ends with exit code 0.
-# Usage: keyboard_exit.sh <kordalen executable>   (run under xvfb-run -a)
+# Usage: keyboard_exit.sh <kordalen executable>
+# Exits with 77, CTest's skip code, where xvfb-run or xdotool is missing.
 set -euo pipefail
+for tool in xvfb-run xdotool; do
+  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+done
+if [ "${1:-}" != --inside ]; then
+  exec xvfb-run -a -s "-screen 0 1280x800x24" "$0" --inside "$@"
+fi
+shift
 program=$1
 
 home=$(mktemp -d)

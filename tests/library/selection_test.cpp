@@ -5,18 +5,17 @@
 #include "library/document_store.h"
 #include "program_fixture.h"
 #include "tools/common/file_io.h"
+#include "tools/docgen/template_files.h"
 #include "tools/docgen/template_source.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <filesystem>
 
 namespace {
 
 // The document's visible text without any white space, from its source.
 std::string visibleText(int k) {
-    char name[16];
-    std::snprintf(name, sizeof name, "%03d.txt", k == 80 ? 64 : k);
-    const auto source = tools::ParseTemplate(tools::ReadFile(std::string(KORDALEN_CONTENT_DIR "/templates/") + name));
+    const auto source = tools::ParseTemplate(tools::ReadFile(tools::TemplateFileOf(KORDALEN_CONTENT_DIR, k)));
     std::string text;
     for (const auto& p : source.paragraphs)
         for (const auto& r : p.runs) text += r.text;
@@ -111,7 +110,7 @@ TEST_F(Selection, WhenTheScratchFileCannotBeCreatedTheViewerKeepsItsDocument) {
         messages.clear();
         select(2);
         ASSERT_EQ(messages.size(), 1u);
-        EXPECT_EQ(messages[0], "Cannot create file " + drive.path("KORDALN/r.rtf") + ".");
+        EXPECT_EQ(messages.text(0), "Cannot create file " + drive.path("KORDALN/r.rtf") + ".");
         EXPECT_EQ(viewerText(), shown);
         select(0);
         EXPECT_TRUE(viewerText().empty()) << "a category still empties the viewer";
@@ -134,7 +133,7 @@ TEST_F(Selection, AShortWriteIsReportedAndTheViewerKeepsItsDocument) {
         select(2);
     }
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0], "Stream write error.");
+    EXPECT_EQ(messages.text(0), "Stream write error.");
     EXPECT_EQ(viewerText(), shown);
 }
 

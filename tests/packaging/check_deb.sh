@@ -12,17 +12,17 @@ rm -rf "$out"
 mkdir -p "$out"
 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$out" >"$out/cpack.log" 2>&1 \
   || { cat "$out/cpack.log"; fail "cpack failed"; }
-set -- "$out"/kordalen_*.deb
-[ $# -eq 1 ] && [ -f "$1" ] || fail "cpack made no single kordalen_*.deb: $*"
+set -- "$out/${KORDALEN_PACKAGE}_${KORDALEN_VERSION}_"*.deb
+[ $# -eq 1 ] && [ -f "$1" ] || fail "cpack made no single ${KORDALEN_PACKAGE}_${KORDALEN_VERSION}_*.deb: $*"
 deb=$1
 echo "package: $deb"
 
 field() { dpkg-deb -f "$deb" "$1"; }
 dpkg-deb -I "$deb"
-[ "$(field Package)" = kordalen ] || fail "Package is $(field Package)"
-[ "$(field Version)" = 1.0 ] || fail "Version is $(field Version)"
+[ "$(field Package)" = "$KORDALEN_PACKAGE" ] || fail "Package is $(field Package)"
+[ "$(field Version)" = "$KORDALEN_VERSION" ] || fail "Version is $(field Version)"
 [ "$(field Architecture)" = "$(dpkg --print-architecture)" ] || fail "Architecture is $(field Architecture)"
-[ "$(field Section)" = text ] || fail "Section is $(field Section)"
+[ "$(field Section)" = "$KORDALEN_SECTION" ] || fail "Section is $(field Section)"
 field Maintainer | grep -q '<support@kordalen.example>' || fail "Maintainer is $(field Maintainer)"
 depends=$(field Depends)
 for dep in fonts-liberation2 xdg-utils libqt6core6 libqt6gui6 libqt6widgets6 libc6 libstdc++6; do
@@ -41,7 +41,7 @@ check_tree "$out/root"
 if command -v apt-get >/dev/null 2>&1 && ls /var/lib/apt/lists/*_Packages* >/dev/null 2>&1; then
   : >"$out/empty-status"
   if apt-get -s --no-install-recommends -o Dir::State::status="$out/empty-status" install "$deb" >"$out/apt.log" 2>&1 \
-     && grep -q '^Inst kordalen ' "$out/apt.log"; then
+     && grep -q "^Inst $KORDALEN_PACKAGE " "$out/apt.log"; then
     echo "apt: $(grep -c '^Inst ' "$out/apt.log") packages would be installed on an empty system"
   else
     cat "$out/apt.log" >&2; fail "apt could not install the package on an empty system"

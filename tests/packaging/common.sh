@@ -1,8 +1,9 @@
 # Shared by the packaging tests: what the installed tree must hold, and
 # helpers. Sourced by sh; the prefix is /usr, as in the Debian package.
+# The application id, the package's name, version and section and the icon
+# sizes come from CMake (tests/packaging/CMakeLists.txt).
 
-KORDALEN_ID=ru.kordalen.Kordalen
-KORDALEN_ICON_SIZES="16 22 24 32 48 64 128 256"
+: "${KORDALEN_APP_ID:?}" "${KORDALEN_PACKAGE:?}" "${KORDALEN_VERSION:?}" "${KORDALEN_SECTION:?}" "${KORDALEN_ICON_SIZES:?}"
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 need() {
@@ -16,13 +17,13 @@ need() {
 expected_files() {
   {
     echo usr/bin/kordalen
-    echo usr/share/applications/$KORDALEN_ID.desktop
-    echo usr/share/metainfo/$KORDALEN_ID.metainfo.xml
-    echo usr/share/doc/kordalen/copyright
+    echo usr/share/applications/$KORDALEN_APP_ID.desktop
+    echo usr/share/metainfo/$KORDALEN_APP_ID.metainfo.xml
+    echo usr/share/doc/$KORDALEN_PACKAGE/copyright
     for s in $KORDALEN_ICON_SIZES; do
-      echo usr/share/icons/hicolor/${s}x${s}/apps/$KORDALEN_ID.png
+      echo usr/share/icons/hicolor/${s}x${s}/apps/$KORDALEN_APP_ID.png
     done
-    echo usr/share/icons/hicolor/scalable/apps/$KORDALEN_ID.svg
+    echo usr/share/icons/hicolor/scalable/apps/$KORDALEN_APP_ID.svg
   } | LC_ALL=C sort
 }
 
@@ -44,18 +45,20 @@ check_tree() {
     ldd "$root/usr/bin/kordalen" >&2; fail "usr/bin/kordalen has unresolved libraries"
   fi
   for s in $KORDALEN_ICON_SIZES; do
-    png=$root/usr/share/icons/hicolor/${s}x${s}/apps/$KORDALEN_ID.png
+    png=$root/usr/share/icons/hicolor/${s}x${s}/apps/$KORDALEN_APP_ID.png
     file -b "$png" | grep -q "^PNG image data, $s x $s," \
       || fail "${s}x${s} icon: $(file -b "$png")"
   done
-  grep -q '<svg' "$root/usr/share/icons/hicolor/scalable/apps/$KORDALEN_ID.svg" \
+  grep -q '<svg' "$root/usr/share/icons/hicolor/scalable/apps/$KORDALEN_APP_ID.svg" \
     || fail "the scalable icon is not SVG"
-  desktop=$root/usr/share/applications/$KORDALEN_ID.desktop
+  desktop=$root/usr/share/applications/$KORDALEN_APP_ID.desktop
   desktop-file-validate "$desktop" || fail "the installed desktop entry does not validate"
-  grep -qx "Icon=$KORDALEN_ID" "$desktop" || fail "the desktop entry names another icon"
+  grep -qx "Icon=$KORDALEN_APP_ID" "$desktop" || fail "the desktop entry names another icon"
   grep -qx "Exec=kordalen" "$desktop" || fail "the desktop entry starts another program"
   grep -qx "StartupWMClass=kordalen" "$desktop" || fail "StartupWMClass is not the window's WM_CLASS"
-  grep -q "<launchable type=\"desktop-id\">$KORDALEN_ID.desktop</launchable>" \
-    "$root/usr/share/metainfo/$KORDALEN_ID.metainfo.xml" || fail "the metainfo launches another desktop entry"
+  grep -q "<launchable type=\"desktop-id\">$KORDALEN_APP_ID.desktop</launchable>" \
+    "$root/usr/share/metainfo/$KORDALEN_APP_ID.metainfo.xml" || fail "the metainfo launches another desktop entry"
+  grep -q "<release version=\"$KORDALEN_VERSION\"" "$root/usr/share/metainfo/$KORDALEN_APP_ID.metainfo.xml" \
+    || fail "the metainfo's latest release is not $KORDALEN_VERSION"
   appstreamcli validate-tree --no-net "$root/usr" || fail "appstreamcli validate-tree found errors"
 }

@@ -66,16 +66,16 @@ TEST_F(ErrorDisplay, WhatLeavesAHandlerIsShownOnceOrDropped) {
         {"std::exception", [] { throw std::runtime_error("not ours"); }, true, ""},
     };
     for (const Thrown& row : rows) {
-        recorder_.messages.clear();
+        recorder_.clear();
         form_->action = row.raise;
         driver::Click(form_->Button);
         if (row.shown) {
-            ASSERT_EQ(recorder_.messages.size(), 1u) << row.what;
-            EXPECT_EQ(recorder_.messages[0].text, row.text) << row.what;
-            EXPECT_EQ(recorder_.messages[0].caption, Application->Title());
-            EXPECT_EQ(recorder_.messages[0].flags, MB_OK | MB_ICONSTOP);
+            ASSERT_EQ(recorder_.size(), 1u) << row.what;
+            EXPECT_EQ(recorder_.boxes()[0].text, row.text) << row.what;
+            EXPECT_EQ(recorder_.boxes()[0].caption, Application->Title());
+            EXPECT_EQ(recorder_.boxes()[0].flags, MB_OK | MB_ICONSTOP);
         } else {
-            EXPECT_TRUE(recorder_.messages.empty()) << row.what;
+            EXPECT_TRUE(recorder_.empty()) << row.what;
         }
         EXPECT_TRUE(driver::IsWindowShown(form_)) << row.what;
     }
@@ -99,9 +99,9 @@ TEST_F(ErrorDisplay, AnErrorWhileAnErrorIsShownIsDropped) {
 TEST_F(ErrorDisplay, ShowExceptionAppliesTheFullStopRule) {
     Application->ShowException(Exception("Resource DOC_7 not found"));
     Application->ShowException(Exception(""));
-    ASSERT_EQ(recorder_.messages.size(), 2u);
-    EXPECT_EQ(recorder_.messages[0].text, "Resource DOC_7 not found.");
-    EXPECT_EQ(recorder_.messages[1].text, "");
+    ASSERT_EQ(recorder_.size(), 2u);
+    EXPECT_EQ(recorder_.boxes()[0].text, "Resource DOC_7 not found.");
+    EXPECT_EQ(recorder_.boxes()[1].text, "");
 }
 
 TEST(CreateForm, TheFirstFormIsTheMainFormAndAFailingConstructorLeavesTheCall) {

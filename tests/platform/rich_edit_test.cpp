@@ -1,8 +1,9 @@
 // The viewer's Lines: Clear, and LoadFromFile with its two failures, after
 // which the viewer shows what it showed before.
 
+#include "temp_drive.h"
+
 #include "platform/core/exception.h"
-#include "platform/core/native_path.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/form.h"
 #include "platform/vcl/rich_edit.h"
@@ -10,7 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
+#include <string>
 
 namespace fs = std::filesystem;
 using namespace platform;
@@ -33,22 +34,15 @@ public:
 class ViewerLoading : public ::testing::Test {
 protected:
     void SetUp() override {
-        root_ = fs::temp_directory_path() / ("vcl-viewer-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(root_);
-        fs::create_directories(root_ / "KORDALN");
-        SetDriveCRoot(root_.string());
+        fs::create_directories(drive_.path("KORDALN"));
         Application->CreateForm(form_);
         form_->Show();
     }
-    void TearDown() override {
-        Application->DestroyComponents();
-        SetDriveCRoot("");
-        fs::remove_all(root_);
-    }
-    void write(const char* name, const std::string& bytes) { std::ofstream(root_ / "KORDALN" / name, std::ios::binary) << bytes; }
+    void TearDown() override { Application->DestroyComponents(); }
+    void write(const char* name, const std::string& bytes) { drive_.write(std::string("KORDALN/") + name, bytes); }
     TStrings* lines() const { return form_->Viewer->Lines; }
 
-    fs::path root_;
+    TempDrive drive_;
     ViewerForm* form_ = nullptr;
 };
 
@@ -64,7 +58,7 @@ TEST_F(ViewerLoading, LoadsRichTextAndClears) {
 TEST_F(ViewerLoading, AFileThatCannotBeOpenedLeavesTheViewerAsItWas) {
     write("r.rtf", "{\\rtf1 before\\par}");
     lines()->LoadFromFile("c:\\KORDALN\\r.rtf");
-    const std::string folder = (root_ / "KORDALN").string();
+    const std::string folder = drive_.path("KORDALN");
     struct Row {
         const char* path;
         std::string native;

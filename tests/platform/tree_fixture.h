@@ -4,16 +4,8 @@
 
 #include "platform/text/item_stream.h"
 
-#include <cstdint>
 #include <string>
-
-inline std::string ItemBlock(const std::vector<platform::ItemRecord>& roots) {
-    const std::string stream = platform::WriteItemStream(roots);
-    std::string block(4, '\0');
-    const auto size = static_cast<std::uint32_t>(stream.size());
-    for (int i = 0; i < 4; ++i) block[i] = static_cast<char>((size >> (8 * i)) & 0xFF);
-    return block + stream;
-}
+#include <vector>
 
 inline platform::ItemRecord Node(const char* text, std::vector<platform::ItemRecord> children = {}) {
     platform::ItemRecord r;
@@ -23,6 +15,6 @@ inline platform::ItemRecord Node(const char* text, std::vector<platform::ItemRec
 }
 
 inline std::string SmallCatalogue() {
-    return ItemBlock({Node("A", {Node("a1"), Node("a2")}), Node("B", {Node("b1")}),
-                      Node("C", {Node("c1"), Node("c2"), Node("c3")})});
+    return platform::WriteItemBlock(
+        {Node("A", {Node("a1"), Node("a2")}), Node("B", {Node("b1")}), Node("C", {Node("c1"), Node("c2"), Node("c3")})});
 }

@@ -17,7 +17,7 @@ TEST(TreeNodes, ReadDataKeepsStoredOrderAndValues) {
     odd.overlayIndex = 6;
     odd.data = 7;
     TTreeNodes nodes;
-    nodes.ReadData(ItemBlock({Node("A", {odd})}));
+    nodes.ReadData(WriteItemBlock({Node("A", {odd})}));
     ASSERT_EQ(nodes.Count(), 2);
     const TTreeNode* x = nodes.Item(1);
     EXPECT_EQ(x->Text, "x");

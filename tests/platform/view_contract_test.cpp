@@ -7,10 +7,10 @@
 
 #include "message_recorder.h"
 #include "recording_widgetset.h"
+#include "temp_drive.h"
 #include "tree_fixture.h"
 
 #include "platform/core/exception.h"
-#include "platform/core/native_path.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/ext_ctrls.h"
 #include "platform/vcl/form.h"
@@ -21,8 +21,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 
 using namespace platform;
 namespace rec = recording;
@@ -144,8 +142,8 @@ TEST_F(ViewContract, AClickFromTheViewRunsTheHandlerThroughTheDispatchPoint) {
     form_->Show();
     form_->Button->OnClick = [](TObject*) { throw Exception("Cannot create file x"); };
     viewOf<rec::ButtonView>(form_->Button).events.ClickedByView();
-    ASSERT_EQ(messages_.messages.size(), 1u);
-    EXPECT_EQ(messages_.messages[0].text, "Cannot create file x.");
+    ASSERT_EQ(messages_.size(), 1u);
+    EXPECT_EQ(messages_.text(0), "Cannot create file x.");
 }
 
 TEST_F(ViewContract, EnterAndTheCloseBoxReachTheForm) {
@@ -231,20 +229,8 @@ TEST_F(ViewContract, NewNodesReplaceTheItemsAroundAnItemsChange) {
 
 class ViewerLines : public ViewContract {
 protected:
-    void SetUp() override {
-        ViewContract::SetUp();
-        root_ = std::filesystem::temp_directory_path() / "vcl-view-contract";
-        std::filesystem::remove_all(root_);
-        std::filesystem::create_directories(root_ / "KORDALN");
-        SetDriveCRoot(root_.string());
-    }
-    void TearDown() override {
-        ViewContract::TearDown();
-        SetDriveCRoot("");
-        std::filesystem::remove_all(root_);
-    }
-    void write(const std::string& bytes) { std::ofstream(root_ / "KORDALN" / "r.rtf", std::ios::binary) << bytes; }
-    std::filesystem::path root_;
+    void write(const std::string& bytes) { drive_.write("KORDALN/r.rtf", bytes); }
+    TempDrive drive_;
 };
 
 TEST_F(ViewerLines, LinesMakeTheWindowTheyNeedAndARefusedLoadChangesNothing) {

@@ -5,7 +5,7 @@
 
 #include "platform/sys/resources.h"
 #include "platform/vcl/tree_nodes.h"
-#include "reliability_fixture.h"
+#include "program_fixture.h"
 
 #include <QResource>
 
@@ -53,7 +53,7 @@ std::vector<std::string> shape(const platform::TTreeNodes& nodes) {
     return out;
 }
 
-using DamagedContent = ReliabilityFixture;
+using DamagedContent = ProgramFixture;
 
 TEST_F(DamagedContent, ABadCatalogueBlockIsRefusedAndTheTreeStaysWhole) {
     const std::string shipped = std::string(platform::ResourceData("kordalen/TreeView1.Items.Data"));
@@ -88,20 +88,20 @@ TEST_F(DamagedContent, ABadCatalogueBlockIsRefusedAndTheTreeStaysWhole) {
         platform::Application->Dispatch([&] { nodes.ReadData(bad); });
 
         ASSERT_EQ(messages.size(), 1u);
-        EXPECT_EQ(messages[0].rfind("Invalid tree item stream: ", 0), 0u) << messages[0];
-        EXPECT_NE(messages[0].find(row.says), std::string::npos) << messages[0];
-        EXPECT_EQ(messages[0].back(), '.');
+        EXPECT_EQ(messages.text(0).rfind("Invalid tree item stream: ", 0), 0u) << messages.text(0);
+        EXPECT_NE(messages.text(0).find(row.says), std::string::npos) << messages.text(0);
+        EXPECT_EQ(messages.text(0).back(), '.');
         EXPECT_EQ(shape(nodes), before) << "a half-filled tree";
 
         // The widget still shows the same nodes: a key press in it moves
         // to the next one and reaches its document.
-        nodes.Item(kRaspiskaNode)->Parent()->Expand();
-        select(kRaspiskaNode - 1);
+        nodes.Item(raspiskaNode)->Parent()->Expand();
+        select(raspiskaNode - 1);
         form->TreeView1->SetFocus();
         platform::driver::PressKey(platform::driver::Key::Down, form->TreeView1);
         ASSERT_NE(form->TreeView1->Selected(), nullptr);
-        EXPECT_EQ(form->TreeView1->Selected()->AbsoluteIndex(), kRaspiskaNode);
-        EXPECT_TRUE(scratch() == StoredDocument(kRaspiskaDocument));
+        EXPECT_EQ(form->TreeView1->Selected()->AbsoluteIndex(), raspiskaNode);
+        EXPECT_TRUE(scratch() == StoredDocument(raspiskaDocument));
     }
     // And the shipped block itself still reads.
     nodes.ReadData(shipped);
@@ -141,8 +141,8 @@ TEST_F(DamagedContent, ABuildWithoutTheCatalogueFailsToStartAndNothingIsLeftBehi
 
     startProgram();
     EXPECT_EQ(form->TreeView1->Items()->Count(), 162);
-    select(kRaspiskaNode);
-    EXPECT_TRUE(scratch() == StoredDocument(kRaspiskaDocument));
+    select(raspiskaNode);
+    EXPECT_TRUE(scratch() == StoredDocument(raspiskaDocument));
 }
 
 TEST_F(DamagedContent, ANumberOutsideTheStoreIsNotFoundAndTheScratchFileKeepsItsBytes) {
@@ -151,7 +151,7 @@ TEST_F(DamagedContent, ANumberOutsideTheStoreIsNotFoundAndTheScratchFileKeepsIts
         SCOPED_TRACE(k);
         messages.clear();
         platform::Application->Dispatch([k] { ExtractDocument(k); });
-        EXPECT_EQ(messages, std::vector<std::string>{"Resource DOC_" + std::to_string(k) + " not found."});
+        EXPECT_EQ(messages.texts(), std::vector<std::string>{"Resource DOC_" + std::to_string(k) + " not found."});
         EXPECT_TRUE(scratch() == StoredDocument(1)) << "the scratch file was opened before the resource was found";
         EXPECT_THROW(ScratchFileHolds(k), platform::EResNotFound);
     }

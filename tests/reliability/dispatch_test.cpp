@@ -2,7 +2,7 @@
 // point: it is shown (or, for EAbort, dropped), and the program goes on
 // selecting and exporting as before.
 
-#include "reliability_fixture.h"
+#include "program_fixture.h"
 
 #include <functional>
 #include <stdexcept>
@@ -10,7 +10,7 @@
 
 namespace {
 
-using AThrowingHandler = ReliabilityFixture;
+using AThrowingHandler = ProgramFixture;
 
 struct Throw {
     const char* name;
@@ -20,9 +20,9 @@ struct Throw {
 
 TEST_F(AThrowingHandler, IsShownAndTheProgramGoesOn) {
     bool failDisplay = false;
-    const auto previous = platform::Application->SetMessageSink([&](const std::string& text, const std::string&, int) {
+    const auto previous = platform::Application->SetMessageSink([&](const std::string& text, const std::string& caption, int flags) {
         if (std::exchange(failDisplay, false)) throw std::runtime_error("the display failed");
-        messages.push_back(text);
+        messages.record(text, caption, flags);
         return platform::IDOK;
     });
     const Throw rows[] = {
@@ -49,11 +49,11 @@ TEST_F(AThrowingHandler, IsShownAndTheProgramGoesOn) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         select(0);
-        select(kRaspiskaNode);
+        select(raspiskaNode);
         messages.clear();
 
         platform::Application->Dispatch(row.handler);
-        EXPECT_EQ(messages, row.shown);
+        EXPECT_EQ(messages.texts(), row.shown);
 
         // The program goes on: the window, the tree, selection and export.
         messages.clear();
@@ -62,10 +62,10 @@ TEST_F(AThrowingHandler, IsShownAndTheProgramGoesOn) {
         select(1);
         EXPECT_TRUE(scratch() == StoredDocument(1));
         EXPECT_FALSE(viewerText().empty());
-        select(kRaspiskaNode - 1);
+        select(raspiskaNode - 1);
         exportSelected();
-        ASSERT_FALSE(handedOn().empty());
-        EXPECT_TRUE(handedOn().back().bytes == StoredDocument(kRaspiskaDocument - 1));
+        ASSERT_FALSE(opener.handedOn().empty());
+        EXPECT_TRUE(opener.handedOn().back().bytes == StoredDocument(raspiskaDocument - 1));
         EXPECT_TRUE(messages.empty());
     }
     platform::Application->SetMessageSink(previous);

@@ -2,7 +2,7 @@
 // document cannot go there, so nothing is handed on, the user is told
 // where it could not be written, and the obstacle is left as it is.
 
-#include "reliability_fixture.h"
+#include "program_fixture.h"
 
 #include <filesystem>
 #include <fstream>
@@ -12,7 +12,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using AnObstacleAtTheExportName = ReliabilityFixture;
+using AnObstacleAtTheExportName = ProgramFixture;
 
 struct Obstacle {
     const char* name;
@@ -29,29 +29,29 @@ TEST_F(AnObstacleAtTheExportName, HandsNothingOnAndTellsTheUser) {
         {"a link to nothing", [](const fs::path& p) { fs::create_symlink(p.parent_path() / "gone.rtf", p); },
          [](const fs::path& p) { return fs::is_symlink(p) && fs::read_symlink(p) == p.parent_path() / "gone.rtf"; }},
     };
-    const fs::path exportPath = folderPath(kRaspiskaFile);
+    const fs::path target = exportPath(kRaspiskaFile);
     for (const auto& obstacle : obstacles) {
         SCOPED_TRACE(obstacle.name);
         freshFolder();
-        std::filesystem::remove(drive.path("opened"));
+        opener.forget();
         select(0);
-        select(kRaspiskaNode);
-        obstacle.place(exportPath);
+        select(raspiskaNode);
+        obstacle.place(target);
         messages.clear();
 
         exportSelected();
-        EXPECT_TRUE(handedOn().empty()) << "handed on " << (handedOn().empty() ? "" : handedOn()[0].path);
-        EXPECT_EQ(messages, std::vector<std::string>{"Cannot create file " + exportPath.string() + "."});
-        EXPECT_TRUE(obstacle.stillThere(exportPath));
-        EXPECT_TRUE(scratch() == StoredDocument(kRaspiskaDocument)) << "the document is still at hand";
+        EXPECT_TRUE(opener.handedOn().empty()) << "handed on " << (opener.handedOn().empty() ? "" : opener.handedOn()[0].path);
+        EXPECT_EQ(messages.texts(), std::vector<std::string>{"Cannot create file " + target.string() + "."});
+        EXPECT_TRUE(obstacle.stillThere(target));
+        EXPECT_TRUE(scratch() == StoredDocument(raspiskaDocument)) << "the document is still at hand";
 
         // Once the obstacle is gone, the document goes out whole.
-        fs::remove_all(exportPath);
+        fs::remove_all(target);
         messages.clear();
         exportSelected();
-        ASSERT_EQ(handedOn().size(), 1u);
-        EXPECT_EQ(handedOn()[0].path, exportPath.string());
-        EXPECT_TRUE(handedOn()[0].bytes == StoredDocument(kRaspiskaDocument));
+        ASSERT_EQ(opener.handedOn().size(), 1u);
+        EXPECT_EQ(opener.handedOn()[0].path, target.string());
+        EXPECT_TRUE(opener.handedOn()[0].bytes == StoredDocument(raspiskaDocument));
         EXPECT_TRUE(messages.empty());
     }
 }

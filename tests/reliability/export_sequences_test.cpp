@@ -5,7 +5,7 @@
 // filled in never changes by a byte, and nothing handed on is partial.
 
 #include "export/export_names.h"
-#include "reliability_fixture.h"
+#include "program_fixture.h"
 
 #include <filesystem>
 #include <map>
@@ -42,14 +42,20 @@ const char* nameOf(Action a) {
     return "?";
 }
 
-// Nodes where the interesting cases meet: categories, captions shared by
-// two documents (107, 108), two nodes with one document (73, 92), and
-// neighbours. Most selections come from here so that exports collide with
-// earlier exports and with the user's files often.
-constexpr int kHotNodes[] = {0, 1, 2, 21, 73, 92, 107, 108, 131, 150, 151, 161};
-
-class ExportSequences : public ReliabilityFixture, public ::testing::WithParamInterface<unsigned> {
+class ExportSequences : public ProgramFixture, public ::testing::WithParamInterface<unsigned> {
 protected:
+    // Nodes where the interesting cases meet: categories, a caption shared
+    // by two documents, two nodes with one document, and neighbours. Most
+    // selections come from here so that exports collide with earlier
+    // exports and with the user's files often.
+    void SetUp() override {
+        ProgramFixture::SetUp();
+        const std::string inheritance = "Заявление об установлении факта принятия наследства";
+        lastNode_ = form->TreeView1->Items()->Count() - 1;
+        hotNodes_ = {0, 1, 2, node("Жилищные споры"), node(inheritance), node(inheritance, 2), node("Претензия"),
+                     node("Претензия", 2), node("Трудовые споры"), raspiskaNode - 1, raspiskaNode, lastNode_};
+    }
+
     Action pick() {
         // select 35, export 25, fill in 10, remove scratch 8, cut scratch 4,
         // restart 7, remove folder 5, restore folder 10
@@ -59,8 +65,8 @@ protected:
     }
     int anyNode() {
         if (std::uniform_int_distribution<int>(0, 9)(random_) < 7)
-            return kHotNodes[std::uniform_int_distribution<std::size_t>(0, std::size(kHotNodes) - 1)(random_)];
-        return std::uniform_int_distribution<int>(0, 161)(random_);
+            return hotNodes_[std::uniform_int_distribution<std::size_t>(0, hotNodes_.size() - 1)(random_)];
+        return std::uniform_int_distribution<int>(0, lastNode_)(random_);
     }
     std::string randomBytes() {
         std::string bytes(std::uniform_int_distribution<std::size_t>(0, 3000)(random_), '\0');
@@ -114,7 +120,7 @@ protected:
             } else {
                 ++(model_.filledInByUser[name] ? outcomes_.usersFileOpened : outcomes_.earlierExportOpened);
             }
-            expectedHandedOn_.push_back({folderPath(name), model_.exports[name]});
+            expectedHandedOn_.push_back({exportPath(name), model_.exports[name]});
             break;
         }
         case Action::FillIn: {
@@ -191,7 +197,7 @@ protected:
                     << " changed\n";
             }
         }
-        const auto handed = handedOn();
+        const auto handed = opener.handedOn();
         if (handed.size() != expectedHandedOn_.size()) out << handed.size() << " files handed on, not " << expectedHandedOn_.size() << "\n";
         for (std::size_t i = 0; i < std::min(handed.size(), expectedHandedOn_.size()); ++i)
             if (handed[i].path != expectedHandedOn_[i].path || handed[i].bytes != expectedHandedOn_[i].bytes)
@@ -205,9 +211,11 @@ protected:
         int moved = 0, extractedAndMoved = 0, usersFileOpened = 0, earlierExportOpened = 0, refused = 0;
     } outcomes_;
 
+    std::vector<int> hotNodes_;
+    int lastNode_ = 0;
     std::mt19937 random_{GetParam()};
     FolderModel model_;
-    std::vector<HandedOn> expectedHandedOn_;
+    std::vector<RecordingOpener::HandedOn> expectedHandedOn_;
 };
 
 constexpr int kSteps = 300;
@@ -220,14 +228,14 @@ TEST_P(ExportSequences, NoUserBytesChangeAndNothingPartialIsHandedOn) {
         messages.clear();
         history.push_back(step(action, expectedMessages));
         const auto wrong = differences();
-        const bool messagesRight = messages == expectedMessages;
+        const bool messagesRight = messages.texts() == expectedMessages;
         if (wrong.empty() && messagesRight) continue;
 
         std::ostringstream trail;
         for (std::size_t i = history.size() > 15 ? history.size() - 15 : 0; i < history.size(); ++i)
             trail << "  " << i << ": " << history[i] << "\n";
         std::ostringstream shown;
-        for (const auto& m : messages) shown << "  [" << m << "]\n";
+        for (const auto& m : messages.texts()) shown << "  [" << m << "]\n";
         ADD_FAILURE() << "after step " << n << " of seed " << GetParam() << ":\n"
                       << wrong << (messagesRight ? "" : "messages were:\n" + shown.str()) << "last steps:\n"
                       << trail.str();

@@ -5,13 +5,13 @@
 // export file, no later selection writes into it through an old handle.
 
 #include "held_file.h"
-#include "reliability_fixture.h"
+#include "program_fixture.h"
 
 #include <filesystem>
 
 namespace {
 
-using HeldOpen = ReliabilityFixture;
+using HeldOpen = ProgramFixture;
 
 enum class Target { ScratchFile, ExportFile };
 
@@ -35,19 +35,19 @@ TEST_F(HeldOpen, TheProgramRewritesAndRenamesAroundOpenHandles) {
         {"export file, another process with a write lock", Target::ExportFile, By::AnotherProcess, O_RDWR, true},
         {"export file, this process writing", Target::ExportFile, By::ThisProcess, O_RDWR, false},
     };
-    const std::string raspiska(StoredDocument(kRaspiskaDocument));
+    const std::string raspiska(StoredDocument(raspiskaDocument));
     const std::string exportRelative = std::string("KORDALN/") + kRaspiskaFile;
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         freshFolder();
-        std::filesystem::remove(drive.path("opened"));
+        opener.forget();
         select(0);
-        select(kRaspiskaNode);
+        select(raspiskaNode);
         if (row.target == Target::ExportFile) {
             exportSelected();
             drive.write(exportRelative, kUsersBytes);
         }
-        const auto heldPath = row.target == Target::ScratchFile ? scratchPath() : folderPath(kRaspiskaFile);
+        const auto heldPath = row.target == Target::ScratchFile ? scratchPath() : exportPath(kRaspiskaFile);
         HeldFile holder(heldPath, row.openFlags, row.writeLock, row.by);
         ASSERT_TRUE(holder.held());
         if (row.writeLock && row.by == By::AnotherProcess) {
@@ -57,29 +57,29 @@ TEST_F(HeldOpen, TheProgramRewritesAndRenamesAroundOpenHandles) {
         // The scratch file rewritten in place while held.
         select(1);
         EXPECT_TRUE(scratch() == StoredDocument(1));
-        select(kRaspiskaNode);
+        select(raspiskaNode);
         EXPECT_TRUE(scratch() == raspiska);
 
         // Renamed while held (scratch rows) or left alone (export rows).
         exportSelected();
         const std::string expectedExport = row.target == Target::ScratchFile ? raspiska : kUsersBytes;
         EXPECT_TRUE(drive.read(exportRelative) == expectedExport);
-        ASSERT_FALSE(handedOn().empty());
-        EXPECT_EQ(handedOn().back().path, folderPath(kRaspiskaFile));
-        EXPECT_TRUE(handedOn().back().bytes == expectedExport);
+        ASSERT_FALSE(opener.handedOn().empty());
+        EXPECT_EQ(opener.handedOn().back().path, exportPath(kRaspiskaFile));
+        EXPECT_TRUE(opener.handedOn().back().bytes == expectedExport);
         EXPECT_EQ(scratchExists(), row.target == Target::ExportFile) << "the scratch file stays only beside the user's file";
 
         // The held inode may now be the export file: the next selections
         // must make a new scratch file, not write into it.
         select(2);
         EXPECT_TRUE(scratch() == StoredDocument(2));
-        select(kRaspiskaNode - 1);
-        EXPECT_TRUE(scratch() == StoredDocument(kRaspiskaDocument - 1));
+        select(raspiskaNode - 1);
+        EXPECT_TRUE(scratch() == StoredDocument(raspiskaDocument - 1));
         EXPECT_TRUE(drive.read(exportRelative) == expectedExport);
 
         holder.letGo();
         EXPECT_TRUE(drive.read(exportRelative) == expectedExport);
-        EXPECT_TRUE(messages.empty()) << (messages.empty() ? "" : messages[0]);
+        EXPECT_TRUE(messages.empty()) << (messages.empty() ? "" : messages.text(0));
         messages.clear();
     }
 }

@@ -4,7 +4,7 @@
 // scratch file written is exactly its document.
 
 #include "process_figures.h"
-#include "reliability_fixture.h"
+#include "program_fixture.h"
 
 #include <cstdlib>
 #include <iostream>
@@ -25,7 +25,7 @@ constexpr int kWarmUpPasses = 2; // down and up over the whole tree, twice
 constexpr int kExportEvery = 500;
 constexpr std::size_t kAllowedGrowth = 2u << 20;
 
-class LongRun : public ReliabilityFixture {
+class LongRun : public ProgramFixture {
 protected:
     int selectedIndex() const { return form->TreeView1->Selected() ? form->TreeView1->Selected()->AbsoluteIndex() : -1; }
 
@@ -73,8 +73,8 @@ TEST_F(LongRun, TenThousandSelectionsKeepMemoryAndDescriptorsLevel) {
         if (documentSelections % kExportEvery == 0) {
             exportSelected();
             ++exports;
-            ASSERT_EQ(static_cast<int>(handedOn().size()), exports);
-            EXPECT_TRUE(handedOn().back().bytes == StoredDocument(k)) << "export of DOC_" << k;
+            ASSERT_EQ(static_cast<int>(opener.handedOn().size()), exports);
+            EXPECT_TRUE(opener.handedOn().back().bytes == StoredDocument(k)) << "export of DOC_" << k;
         }
         if (documentSelections % 1000 == 0) residentPeak = std::max(residentPeak, ResidentBytes());
     }
@@ -103,7 +103,7 @@ TEST_F(LongRun, TenThousandSelectionsKeepMemoryAndDescriptorsLevel) {
     EXPECT_LT(residentAfter, residentBefore + kAllowedGrowth);
 #endif
     EXPECT_EQ(descriptorsAfter, descriptorsBefore);
-    EXPECT_TRUE(messages.empty()) << (messages.empty() ? "" : messages[0]);
+    EXPECT_TRUE(messages.empty()) << (messages.empty() ? "" : messages.text(0));
 }
 
 } // namespace

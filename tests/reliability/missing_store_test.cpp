@@ -3,7 +3,7 @@
 // the folder as they were. Its own executable, because the store can be
 // taken out only before the program has first looked a document up.
 
-#include "reliability_fixture.h"
+#include "program_fixture.h"
 
 #include "platform/sys/resources.h"
 
@@ -16,33 +16,34 @@ void RestoreEmbeddedStore() { Q_INIT_RESOURCE(kordalen_store); }
 
 namespace {
 
-using MissingStore = ReliabilityFixture;
+using MissingStore = ProgramFixture;
 
 TEST_F(MissingStore, SelectionAndExportNameTheMissingDocumentAndChangeNothing) {
     select(1); // document 1 is looked up now, and stays reachable
     const std::string first(StoredDocument(1));
     const auto shown = viewerText();
     RemoveEmbeddedStore();
-    ASSERT_EQ(platform::FindResourceA(nullptr, "DOC_131", "FILE"), nullptr)
-        << "DOC_131 was looked up before the store was taken out";
+    const std::string name = "DOC_" + std::to_string(raspiskaDocument);
+    ASSERT_EQ(platform::FindResourceA(nullptr, name.c_str(), "FILE"), nullptr)
+        << name << " was looked up before the store was taken out";
 
     struct Attempt {
         const char* name;
         std::function<void()> act;
     };
     const Attempt attempts[] = {
-        {"selection", [this] { select(kRaspiskaNode); }},
+        {"selection", [this] { select(raspiskaNode); }},
         {"Send to Word", [this] { exportSelected(); }},
     };
     for (const auto& attempt : attempts) {
         SCOPED_TRACE(attempt.name);
         messages.clear();
         attempt.act();
-        EXPECT_EQ(messages, std::vector<std::string>{"Resource DOC_131 not found."});
+        EXPECT_EQ(messages.texts(), std::vector<std::string>{"Resource " + name + " not found."});
         EXPECT_EQ(viewerText(), shown);
         EXPECT_TRUE(scratch() == first) << "the scratch file was touched";
-        EXPECT_FALSE(std::filesystem::exists(folderPath(kRaspiskaFile)));
-        EXPECT_TRUE(handedOn().empty());
+        EXPECT_FALSE(std::filesystem::exists(exportPath(kRaspiskaFile)));
+        EXPECT_TRUE(opener.handedOn().empty());
     }
     select(0);
     EXPECT_TRUE(viewerText().empty()) << "a category still empties the viewer";
@@ -50,11 +51,11 @@ TEST_F(MissingStore, SelectionAndExportNameTheMissingDocumentAndChangeNothing) {
     // With the store back, the same node works.
     RestoreEmbeddedStore();
     messages.clear();
-    select(kRaspiskaNode);
-    EXPECT_TRUE(scratch() == StoredDocument(kRaspiskaDocument));
+    select(raspiskaNode);
+    EXPECT_TRUE(scratch() == StoredDocument(raspiskaDocument));
     exportSelected();
-    ASSERT_EQ(handedOn().size(), 1u);
-    EXPECT_TRUE(handedOn()[0].bytes == StoredDocument(kRaspiskaDocument));
+    ASSERT_EQ(opener.handedOn().size(), 1u);
+    EXPECT_TRUE(opener.handedOn()[0].bytes == StoredDocument(raspiskaDocument));
     EXPECT_TRUE(messages.empty());
 }
 

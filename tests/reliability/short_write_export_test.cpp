@@ -3,14 +3,14 @@
 // whole document goes out.
 
 #include "file_size_limit.h"
-#include "reliability_fixture.h"
+#include "program_fixture.h"
 
 #include <filesystem>
 #include <functional>
 
 namespace {
 
-using ShortWriteOnExport = ReliabilityFixture;
+using ShortWriteOnExport = ProgramFixture;
 
 // Every stored document is larger than this, so each extraction is cut.
 constexpr rlim_t kLimit = 8192;
@@ -23,15 +23,15 @@ struct ScratchState {
 };
 
 TEST_F(ShortWriteOnExport, NothingPartialIsHandedOnAndTheNextExportIsWhole) {
-    const std::string whole(StoredDocument(kRaspiskaDocument));
+    const std::string whole(StoredDocument(raspiskaDocument));
     ASSERT_GT(whole.size(), kLimit);
     const ScratchState states[] = {
         {"the scratch file removed", [this] { std::filesystem::remove(scratchPath()); }},
         {"the scratch file cut short by an earlier selection",
          [this] {
-             select(kRaspiskaNode - 1);
+             select(raspiskaNode - 1);
              FileSizeLimit limit(kLimit);
-             select(kRaspiskaNode);
+             select(raspiskaNode);
              limit.lift();
              messages.clear();
          }},
@@ -41,11 +41,11 @@ TEST_F(ShortWriteOnExport, NothingPartialIsHandedOnAndTheNextExportIsWhole) {
     for (const auto& state : states) {
         SCOPED_TRACE(state.name);
         freshFolder();
-        select(kRaspiskaNode - 1);
-        select(kRaspiskaNode);
+        select(raspiskaNode - 1);
+        select(raspiskaNode);
         state.arrange();
         const auto shown = viewerText();
-        const auto handedBefore = handedOn().size();
+        const auto handedBefore = opener.handedOn().size();
         messages.clear();
 
         {
@@ -53,18 +53,18 @@ TEST_F(ShortWriteOnExport, NothingPartialIsHandedOnAndTheNextExportIsWhole) {
             exportSelected();
         }
         ASSERT_EQ(messages.size(), 1u);
-        EXPECT_EQ(messages[0], "Stream write error.");
-        EXPECT_FALSE(std::filesystem::exists(folderPath(kRaspiskaFile))) << "a partial export file";
-        EXPECT_EQ(handedOn().size(), handedBefore) << "something was handed on";
+        EXPECT_EQ(messages.text(0), "Stream write error.");
+        EXPECT_FALSE(std::filesystem::exists(exportPath(kRaspiskaFile))) << "a partial export file";
+        EXPECT_EQ(opener.handedOn().size(), handedBefore) << "something was handed on";
         EXPECT_EQ(viewerText(), shown);
 
         messages.clear();
         exportSelected();
-        EXPECT_TRUE(messages.empty()) << (messages.empty() ? "" : messages[0]);
+        EXPECT_TRUE(messages.empty()) << (messages.empty() ? "" : messages.text(0));
         EXPECT_TRUE(drive.read(std::string("KORDALN/") + kRaspiskaFile) == whole);
-        const auto handed = handedOn();
+        const auto handed = opener.handedOn();
         ASSERT_EQ(handed.size(), handedBefore + 1);
-        EXPECT_EQ(handed.back().path, folderPath(kRaspiskaFile));
+        EXPECT_EQ(handed.back().path, exportPath(kRaspiskaFile));
         EXPECT_TRUE(handed.back().bytes == whole) << "handed on " << handed.back().bytes.size() << " of " << whole.size()
                                                   << " bytes";
         EXPECT_EQ(viewerText(), shown);
@@ -74,22 +74,22 @@ TEST_F(ShortWriteOnExport, NothingPartialIsHandedOnAndTheNextExportIsWhole) {
 // A cut export must not stand in for the document later: the name stays
 // free, so no later export can take a partial file for the user's own.
 TEST_F(ShortWriteOnExport, ACutExportLeavesNoFileThatALaterExportWouldKeep) {
-    select(kRaspiskaNode);
+    select(raspiskaNode);
     std::filesystem::remove(scratchPath());
     {
         FileSizeLimit limit(kLimit);
         exportSelected();
         exportSelected(); // the user tries again while the disk is still full
     }
-    EXPECT_EQ(messages, (std::vector<std::string>{"Stream write error.", "Stream write error."}));
-    EXPECT_TRUE(handedOn().empty());
+    EXPECT_EQ(messages.texts(), (std::vector<std::string>{"Stream write error.", "Stream write error."}));
+    EXPECT_TRUE(opener.handedOn().empty());
 
     stopProgram();
     startProgram();
-    select(kRaspiskaNode);
+    select(raspiskaNode);
     exportSelected();
-    ASSERT_EQ(handedOn().size(), 1u);
-    EXPECT_TRUE(handedOn()[0].bytes == StoredDocument(kRaspiskaDocument));
+    ASSERT_EQ(opener.handedOn().size(), 1u);
+    EXPECT_TRUE(opener.handedOn()[0].bytes == StoredDocument(raspiskaDocument));
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 // The shared corpus of real RTF files: every file loads without crashing and
 // in bounded time, and its text agrees with LibreOffice's reading of it.
+#include <gtest/gtest.h>
+
 #include <QFont>
 #include <QTextDocument>
 #include <chrono>
@@ -9,10 +11,9 @@
 #include <iterator>
 #include <vector>
 
-#include "gui_test_main.h"
-#include "richtext/rich_text_loader.h"
-#include "rtf/plain_text.h"
-#include "rtf/reader.h"
+#include "platform/richtext/rich_text_loader.h"
+#include "platform/rtf/plain_text.h"
+#include "platform/rtf/reader.h"
 
 namespace platform::rtf {
 namespace {
@@ -120,5 +121,3 @@ TEST_F(Corpus, TextAgreesWithLibreOffice) {
 
 }  // namespace
 }  // namespace platform::rtf
-
-KORDALEN_GUI_TEST_MAIN()

@@ -1,7 +1,7 @@
 // The formatting the reader gives each run and paragraph.
 #include <gtest/gtest.h>
 
-#include "rtf/reader.h"
+#include "platform/rtf/reader.h"
 
 namespace platform::rtf {
 namespace {

@@ -5,7 +5,7 @@
 #include <chrono>
 #include <string>
 
-#include "rtf/reader.h"
+#include "platform/rtf/reader.h"
 #include "rtf_test_util.h"
 
 namespace platform::rtf::test {

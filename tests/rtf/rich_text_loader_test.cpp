@@ -1,12 +1,13 @@
 // What the builder puts into a QTextDocument: block and character formats,
 // not only the plain text.
+#include <gtest/gtest.h>
+
 #include <QFont>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFragment>
 
-#include "gui_test_main.h"
-#include "richtext/rich_text_loader.h"
+#include "platform/richtext/rich_text_loader.h"
 
 namespace platform {
 namespace {
@@ -110,5 +111,3 @@ TEST(RichTextLoaderInput, LoadReplacesTheWholeContent) {
 
 }  // namespace
 }  // namespace platform
-
-KORDALEN_GUI_TEST_MAIN()

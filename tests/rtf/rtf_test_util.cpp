@@ -1,7 +1,7 @@
 #include "rtf_test_util.h"
 
-#include "rtf/plain_text.h"
-#include "rtf/reader.h"
+#include "platform/rtf/plain_text.h"
+#include "platform/rtf/reader.h"
 
 namespace platform::rtf::test {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "rtf/document.h"
+#include "platform/rtf/document.h"
 
 namespace platform::rtf::test {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "rtf/tokenizer.h"
+#include "platform/rtf/tokenizer.h"
 
 namespace platform::rtf {
 namespace {

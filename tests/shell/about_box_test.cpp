@@ -3,6 +3,8 @@
 
 #include "shell_fixture.h"
 
+#include "product.h"
+
 namespace {
 
 using AboutBoxTest = ShellTest;
@@ -51,7 +53,7 @@ TEST_F(AboutBoxTest, BothCommandsShowTheSameBoxModallyAndEnterOrTheCloseBoxEndsI
         EXPECT_FALSE(driver::IsWindowShown(AboutBox)) << row.command;
         EXPECT_TRUE(driver::IsWindowShown(Form1));
     }
-    EXPECT_TRUE(messages_.messages.empty());
+    EXPECT_TRUE(messages_.empty());
 }
 
 TEST_F(AboutBoxTest, HoldsItsDesignedLayout) {
@@ -66,7 +68,7 @@ TEST_F(AboutBoxTest, HoldsItsDesignedLayout) {
     EXPECT_TRUE(AboutBox->OKButton->Default());
     EXPECT_EQ(AboutBox->OKButton->ModalResult(), platform::mrOk);
     EXPECT_EQ(platform::AnsiToUtf8(AboutBox->Label1->Caption()), "Кордален");
-    EXPECT_EQ(AboutBox->Label2->Caption(), "1.0");
+    EXPECT_EQ(AboutBox->Label2->Caption(), KORDALEN_VERSION);
     EXPECT_EQ(platform::AnsiToUtf8(AboutBox->Label4->Caption()), "Кордален");
 }
 

@@ -8,10 +8,13 @@
 #include "shell_fixture.h"
 
 #include "library/document_store.h"
-#include "rtf/plain_text.h"
-#include "rtf/reader.h"
+#include "platform/core/native_path.h"
+#include "platform/rtf/plain_text.h"
+#include "platform/rtf/reader.h"
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -38,30 +41,29 @@ std::string firstDifference(const std::string& shown, const std::string& expecte
     return "at " + std::to_string(at) + ": shown \"" + shown.substr(from, 80) + "\", read \"" + expected.substr(from, 80) + "\"";
 }
 
+std::string fileBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
 class CatalogueWalk : public ShellTest {
 protected:
+#ifdef KORDALEN_REAL_DRIVE_C
+    // The program's own paths, on the machine's drive C:. Only the scratch
+    // file is removed there, never the folder and what was exported into it.
     void SetUp() override {
         ShellTest::SetUp();
-#ifdef KORDALEN_REAL_DRIVE_C
-        // The program's own paths, on the machine's drive C:. Only the
-        // scratch file is removed there, never the folder and what the user
-        // exported into it.
-        testDrive_ = driveC_;
         platform::SetDriveCRoot("");
-        driveC_ = "C:\\";
-        fs::remove(scratchFile());
-#endif
+        fs::remove(scratch());
     }
     void TearDown() override {
-#ifdef KORDALEN_REAL_DRIVE_C
-        fs::remove(scratchFile());
-        driveC_ = testDrive_;
-#endif
+        fs::remove(scratch());
         ShellTest::TearDown();
     }
-
-private:
-    fs::path testDrive_;
+    static fs::path scratch() { return "C:\\KORDALN\\r.rtf"; }
+#else
+    fs::path scratch() const { return scratchFile(); }
+#endif
 };
 
 TEST_F(CatalogueWalk, EveryNodeShowsItsDocumentOrEmptiesTheViewer) {
@@ -78,11 +80,11 @@ TEST_F(CatalogueWalk, EveryNodeShowsItsDocumentOrEmptiesTheViewer) {
         const std::string shown = platform::AnsiToUtf8(Form1->RichEdit1->Lines->Text());
         if (items.Item(i)->Level() == 0) {
             EXPECT_EQ(shown, "");
-            EXPECT_EQ(readFile(scratchFile()), lastScratch) << "a category leaves the scratch file";
+            EXPECT_EQ(fileBytes(scratch()), lastScratch) << "a category leaves the scratch file";
             continue;
         }
         ++k;
-        lastScratch = readFile(scratchFile());
+        lastScratch = fileBytes(scratch());
         const std::string_view stored = StoredDocument(k);
         EXPECT_TRUE(lastScratch == stored) << "the scratch file holds DOC_" << k << " byte for byte";
         const std::string read = withoutSpace(platform::rtf::PlainText(platform::rtf::ReadRtf(stored)));
@@ -90,7 +92,7 @@ TEST_F(CatalogueWalk, EveryNodeShowsItsDocumentOrEmptiesTheViewer) {
         EXPECT_TRUE(seen == read) << "DOC_" << k << " " << firstDifference(seen, read);
     }
     EXPECT_EQ(k, 140);
-    EXPECT_TRUE(messages_.messages.empty());
+    EXPECT_TRUE(messages_.empty()) << (messages_.empty() ? "" : messages_.text(0));
 }
 
 } // namespace

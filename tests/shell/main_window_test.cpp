@@ -118,13 +118,13 @@ TEST_F(MainWindow, ACommandThatFailsShowsTheErrorAndTheProgramGoesOn) {
         {[] { throw "not an exception"; }, 1, ""},
     };
     for (const Row& row : rows) {
-        messages_.messages.clear();
+        messages_.clear();
         Form1->ToolButton5->OnClick = [&row](TObject*) { row.raise(); };
         driver::Click(Form1->ToolButton5); // through the toolbar button's widget
-        ASSERT_EQ(messages_.messages.size(), row.boxes);
+        ASSERT_EQ(messages_.size(), row.boxes);
         if (row.boxes) {
-            EXPECT_EQ(messages_.messages[0].text, row.text);
-            EXPECT_EQ(messages_.messages[0].caption, "shell_tests");
+            EXPECT_EQ(messages_.boxes()[0].text, row.text);
+            EXPECT_EQ(messages_.boxes()[0].caption, "shell_tests");
         }
         EXPECT_TRUE(driver::IsWindowShown(Form1));
         EXPECT_FALSE(Application->Terminated());

@@ -1,10 +1,10 @@
 #pragma once
-// Each test gets its own drive C: (a temporary folder) and builds the two
-// forms the way the entry point does; they are destroyed after it.
+// Each test gets its own drive C: and builds the two forms the way the
+// entry point does; they are destroyed after it.
 
 #include "message_recorder.h"
+#include "temp_drive.h"
 
-#include "platform/core/native_path.h"
 #include "platform/vcl/testing/form_driver.h"
 #include "shell/about.h"
 #include "shell/form1.h"
@@ -12,8 +12,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 namespace fs = std::filesystem;
@@ -21,19 +19,12 @@ namespace driver = platform::driver;
 
 class ShellTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        driveC_ = fs::temp_directory_path() / (std::string("kordalen-shell-") + info->test_suite_name() + "-" + info->name());
-        fs::remove_all(driveC_);
-        fs::create_directories(driveC_);
-        platform::SetDriveCRoot(driveC_.string());
-    }
+    // An earlier test's Exit ended the application's loop.
+    void SetUp() override { Application->Initialize(); }
     void TearDown() override {
         Application->DestroyComponents();
         Form1 = nullptr;
         AboutBox = nullptr;
-        platform::SetDriveCRoot("");
-        fs::remove_all(driveC_);
     }
 
     // Start-up steps 2 and 3, and the main window shown as Run shows it.
@@ -44,16 +35,9 @@ protected:
         driver::ProcessEvents();
     }
 
-    fs::path scratchFolder() const { return driveC_ / "KORDALN"; }
-    fs::path scratchFile() const { return scratchFolder() / "r.rtf"; }
-    static void writeFile(const fs::path& path, const std::string& bytes) {
-        std::ofstream(path, std::ios::binary) << bytes;
-    }
-    static std::string readFile(const fs::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
+    fs::path scratchFolder() const { return drive_.path("KORDALN"); }
+    fs::path scratchFile() const { return drive_.path("KORDALN/r.rtf"); }
 
-    fs::path driveC_;
+    TempDrive drive_;
     MessageRecorder messages_;
 };

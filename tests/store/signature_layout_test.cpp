@@ -2,8 +2,7 @@
 // page's text width: each hint on the line below a signature line starts
 // where its blank starts, and no part of either line runs into the next.
 
-#include "../rtf/gui_test_main.h"
-#include "richtext/rich_text_loader.h"
+#include "platform/richtext/rich_text_loader.h"
 #include "tools/common/file_io.h"
 
 #include <QFont>
@@ -97,5 +96,3 @@ TEST(SignatureBlocks, HintsStandUnderTheirBlanksWithRoomBetween) {
 }
 
 } // namespace
-
-KORDALEN_GUI_TEST_MAIN()

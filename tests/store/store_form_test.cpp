@@ -3,10 +3,10 @@
 
 #include "tools/common/file_io.h"
 #include "tools/docgen/rtf_writer.h"
+#include "tools/docgen/template_files.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <regex>
@@ -17,11 +17,7 @@ namespace {
 
 const std::string kContent = KORDALEN_CONTENT_DIR;
 
-std::string templatePath(int k) {
-    char name[16];
-    std::snprintf(name, sizeof name, "%03d.txt", k == 80 ? 64 : k);
-    return kContent + "/templates/" + name;
-}
+std::string templatePath(int k) { return tools::TemplateFileOf(kContent, k); }
 
 std::string storedPath(int k) { return kContent + "/store/DOC_" + std::to_string(k) + ".rtf"; }
 
@@ -62,14 +58,18 @@ TEST(Store, EveryDocumentIsWhatItsSourceGives) {
     }
 }
 
-TEST(Store, OnlyDocuments64And80AreEqual) {
+TEST(Store, OnlyDocumentsBuiltFromOneSourceAreEqual) {
+    const auto shared = tools::SharedSources(kContent);
+    ASSERT_FALSE(shared.empty());
     std::map<std::string, int> seen;
     for (int k = 1; k <= 140; ++k) {
         const auto bytes = tools::ReadFile(storedPath(k));
         const auto [it, added] = seen.emplace(bytes, k);
-        if (!added) EXPECT_TRUE(it->second == 64 && k == 80) << "DOC_" << it->second << " equals DOC_" << k;
+        if (!added) {
+            EXPECT_TRUE(shared.contains(k) && shared.at(k) == it->second) << "DOC_" << it->second << " equals DOC_" << k;
+        }
     }
-    EXPECT_EQ(seen.size(), 139u);
+    EXPECT_EQ(seen.size(), 140u - shared.size());
 }
 
 TEST(Store, ByteFormOfEveryDocument) {

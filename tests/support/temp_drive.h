@@ -1,44 +1,24 @@
 #pragma once
-// A temporary folder standing for drive C: during one test.
+// A temporary folder standing for drive C: during one test: made afresh
+// with a name of its own (so tests running at once never share one), and
+// removed with everything in it afterwards.
 
-#include "platform/core/native_path.h"
-
-#include <filesystem>
-#include <fstream>
-#include <random>
-#include <stdexcept>
 #include <string>
 
 class TempDrive {
 public:
-    // A folder of its own, so tests running at once never share one: made
-    // with a random name, and made afresh (create_directory refuses a name
-    // that is taken), on Linux and on Windows alike.
-    TempDrive() {
-        std::random_device random;
-        for (int attempt = 0; attempt < 100 && root_.empty(); ++attempt) {
-            const auto folder = std::filesystem::temp_directory_path() / ("kordalen-test-" + std::to_string(random()));
-            if (std::filesystem::create_directory(folder)) root_ = folder.string();
-        }
-        if (root_.empty()) throw std::runtime_error("cannot make a temporary drive");
-        platform::SetDriveCRoot(root_);
-    }
-    ~TempDrive() {
-        platform::SetDriveCRoot({});
-        std::error_code ignored;
-        std::filesystem::permissions(root_, std::filesystem::perms::owner_all, ignored);
-        std::filesystem::remove_all(root_, ignored);
-    }
-    std::string path(const std::string& relative) const { return root_ + "/" + relative; }
-    void write(const std::string& relative, const std::string& bytes) const {
-        std::filesystem::create_directories(std::filesystem::path(path(relative)).parent_path());
-        std::ofstream(path(relative), std::ios::binary) << bytes;
-    }
-    std::string read(const std::string& relative) const {
-        std::ifstream in(path(relative), std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
+    TempDrive();
+    ~TempDrive();
+    TempDrive(const TempDrive&) = delete;
+    TempDrive& operator=(const TempDrive&) = delete;
+
     const std::string& root() const { return root_; }
+    // The native path of a file or folder on the drive, relative to its root.
+    std::string path(const std::string& relative) const;
+    // Writes a file, making the folders on its way.
+    void write(const std::string& relative, const std::string& bytes) const;
+    // The file's bytes; empty when there is no such file.
+    std::string read(const std::string& relative) const;
 
 private:
     std::string root_;

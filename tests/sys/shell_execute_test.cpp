@@ -1,33 +1,24 @@
 #include "platform/sys/shell_execute.h"
+#include "recording_opener.h"
 #include "temp_drive.h"
 
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 #include <chrono>
+#include <optional>
 #include <thread>
 
 namespace {
 
-// An opener script that records its arguments, one per line, and exits
-// with the given status.
-std::string opener(const TempDrive& drive, int status) {
-    const auto script = drive.path("opener.sh");
-    drive.write("opener.sh", "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\" >> " + drive.path("opened") +
-                                 "; done\nexit " + std::to_string(status) + "\n");
-    ::chmod(script.c_str(), 0755);
-    return script;
-}
-
 TEST(ShellExecute, HandsTheNativePathAsOneArgument) {
     TempDrive drive;
+    RecordingOpener opener(drive);
     const auto name = std::string("KORDALN/") + "a; rm -rf $HOME `x` \"q\".rtf";
     drive.write(name, "{\\rtf1}");
-    platform::SetShellOpener(opener(drive, 0).c_str());
     const auto result = platform::ShellExecuteA(nullptr, nullptr, "c:\\KORDALN\\a; rm -rf $HOME `x` \"q\".rtf", nullptr, nullptr, platform::SW_RESTORE);
-    platform::SetShellOpener(nullptr);
     EXPECT_GT(result, 32);
-    EXPECT_EQ(drive.read("opened"), drive.path(name) + "\n");
+    EXPECT_EQ(opener.opened(), std::vector<std::string>{drive.path(name)});
 }
 
 TEST(ShellExecute, ReportsWhatCouldNotBeOpened) {
@@ -46,8 +37,13 @@ TEST(ShellExecute, ReportsWhatCouldNotBeOpened) {
     for (const auto& c : cases) {
         TempDrive drive;
         if (c.fileThere) drive.write("KORDALN/x.rtf", "{\\rtf1}");
-        const auto program = c.openerStatus < 0 ? drive.path("missing-opener") : opener(drive, c.openerStatus);
-        platform::SetShellOpener(program.c_str());
+        std::optional<RecordingOpener> opener;
+        if (c.openerStatus < 0) {
+            platform::SetShellOpener(drive.path("missing-opener").c_str());
+        } else {
+            opener.emplace(drive);
+            opener->exitWith(c.openerStatus);
+        }
         EXPECT_EQ(platform::ShellExecuteA(nullptr, nullptr, "c:\\KORDALN\\x.rtf", nullptr, nullptr, 9), c.expected) << c.name;
         platform::SetShellOpener(nullptr);
     }

@@ -3,26 +3,29 @@
 # scratch file holds each document the selection passes over, categories
 # leave it alone, Send to Word hands the desktop the export file, and Exit
 # removes the scratch file.
-# Usage: documents_and_export.sh KORDALEN RTFDUMP STORE_DIR
+# Usage: documents_and_export.sh KORDALEN RTFDUMP STORE_DIR RECORDING_OPENER
+# Exits with 77, CTest's skip code, where xvfb-run or xdotool is missing.
 set -euo pipefail
-if [ -z "${DISPLAY:-}" ] || [ "${1:-}" != --inside ]; then
+for tool in xvfb-run xdotool; do
+  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+done
+if [ "${1:-}" != --inside ]; then
   exec xvfb-run -a -s "-screen 0 1280x900x24" "$0" --inside "$@"
 fi
 shift
 kordalen=$1
 rtfdump=$2
 store=$3
+recording_opener=$4
 
 work=$(mktemp -d)
 trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
 export HOME="$work/home"
 mkdir -p "$HOME" "$work/bin"
-# The desktop's opener, replaced by one that records what it is asked to open.
-cat > "$work/bin/xdg-open" <<OPENER
-#!/bin/sh
-printf '%s\n' "\$1" >> "$work/opened"
-OPENER
-chmod +x "$work/bin/xdg-open"
+# The desktop's opener, replaced by one that records what it is asked to
+# open in $work/bin/opened.
+ln -s "$recording_opener" "$work/bin/xdg-open"
+opened=$work/bin/opened
 export PATH="$work/bin:$PATH"
 scratch="$HOME/KORDALN/r.rtf"
 
@@ -62,8 +65,8 @@ await "holds 5" "scratch file holds DOC_5"
 key alt+t
 key s
 export_file="$HOME/KORDALN/Исковое заявление о взыскании алиментов на несовершеннолетних детей.rtf"
-await '[ -f "$work/opened" ]' "the desktop is asked to open the export"
-[ "$(head -1 "$work/opened")" = "$export_file" ] || fail "opened $(cat "$work/opened")"
+await '[ -f "$opened" ]' "the desktop is asked to open the export"
+[ "$(head -1 "$opened")" = "$export_file" ] || fail "opened $(cat "$opened")"
 cmp -s "$export_file" "$store/DOC_5.rtf" || fail "the export file is not DOC_5"
 [ ! -e "$scratch" ] || fail "the scratch file was not moved"
 
@@ -72,8 +75,8 @@ key Down
 await "holds 6" "scratch file holds DOC_6"
 # The Send to Word button sits first on the toolbar, under the menu bar.
 xdotool mousemove --window "$win" 27 45 click 1
-await '[ "$(wc -l < "$work/opened")" -ge 2 ]' "the toolbar button asks the desktop to open the export"
-second=$(sed -n 2p "$work/opened")
+await '[ "$(wc -l < "$opened")" -ge 2 ]' "the toolbar button asks the desktop to open the export"
+second=$(sed -n 2p "$opened")
 cmp -s "$second" "$store/DOC_6.rtf" || fail "the toolbar export is not DOC_6: $second"
 
 # A word processor reads what we hand it to the same text as the viewer's reader.

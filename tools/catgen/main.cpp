@@ -4,7 +4,6 @@
 #include "tools/catgen/outline.h"
 #include "tools/common/file_io.h"
 
-#include <cstdint>
 #include <exception>
 #include <iostream>
 
@@ -14,12 +13,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        const auto stream = platform::WriteItemStream(tools::ParseOutline(tools::ReadFile(argv[1])));
-        std::string block;
-        const auto size = static_cast<std::uint32_t>(stream.size());
-        for (int i = 0; i < 4; ++i) block += static_cast<char>((size >> (8 * i)) & 0xFF);
-        block += stream;
-        tools::WriteFileIfChanged(argv[2], block);
+        tools::WriteFileIfChanged(argv[2], platform::WriteItemBlock(tools::ParseOutline(tools::ReadFile(argv[1]))));
     } catch (const std::exception& e) {
         std::cerr << "catgen: " << e.what() << '\n';
         return 1;

@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "format_dump.h"
-#include "rtf/plain_text.h"
-#include "rtf/reader.h"
+#include "platform/rtf/plain_text.h"
+#include "platform/rtf/reader.h"
 
 int main(int argc, char** argv) {
   bool withFormat = false;

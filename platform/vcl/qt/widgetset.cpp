@@ -12,6 +12,7 @@
 #include "platform/vcl/qt/std_ctrls_views.h"
 #include "platform/vcl/qt/tool_bar_views.h"
 #include "platform/vcl/qt/tree_view_view.h"
+#include "product.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -50,7 +51,7 @@ public:
         // The application decides when it ends: when the main form closes.
         QApplication::setQuitOnLastWindowClosed(false);
         // Lets the desktop match the windows to the program's desktop entry.
-        QGuiApplication::setDesktopFileName(QStringLiteral("ru.kordalen.Kordalen"));
+        QGuiApplication::setDesktopFileName(QStringLiteral(KORDALEN_APP_ID));
     }
 
     void Stop() override {

@@ -77,9 +77,9 @@ void Win32TreeViewView::SetExpanded(const TTreeNode* node, bool expanded) {
 }
 
 void Win32TreeViewView::SetSelected(const TTreeNode* node) {
-    HTREEITEM item = node ? ItemOf(node) : nullptr;
-    window_.Select(item);
-    if (item) window_.EnsureVisible(item);
+    // Selecting scrolls the item into view (up or down, as the user's own
+    // moves do).
+    window_.Select(node ? ItemOf(node) : nullptr);
 }
 
 void Win32TreeViewView::SetLook(const ws::TreeLook& look) {

@@ -13,7 +13,6 @@ namespace platform::win32 {
 namespace {
 
 const wchar_t kObjectProperty[] = L"Kordalen.Window";
-constexpr UINT_PTR kSubclassId = 1;
 
 void registerOwnClass(const wchar_t* className, UINT classStyle, WNDPROC proc) {
     static std::set<std::wstring> registered;
@@ -89,15 +88,22 @@ void Window::CreateSystem(const wchar_t* className, DWORD style, DWORD exStyle, 
     if (!hwnd) return;
     hwnd_ = hwnd;
     ::SetPropW(hwnd, kObjectProperty, this);
-    subclassed_ = ::SetWindowSubclass(hwnd, &Window::SubclassProc, kSubclassId, reinterpret_cast<DWORD_PTR>(this));
+    // Subclassed the classic way, which every version of the common
+    // controls library allows (SetWindowSubclass needs version 6).
+    systemProc_ = reinterpret_cast<WNDPROC>(
+        ::SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Window::SubclassProc)));
 }
 
 void Window::detach() {
     if (!hwnd_) return;
     ::RemovePropW(hwnd_, kObjectProperty);
-    if (subclassed_) ::RemoveWindowSubclass(hwnd_, &Window::SubclassProc, kSubclassId);
-    else ::SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
-    subclassed_ = false;
+    if (systemProc_) {
+        // Only while nobody has subclassed it after us.
+        if (::GetWindowLongPtrW(hwnd_, GWLP_WNDPROC) == reinterpret_cast<LONG_PTR>(&Window::SubclassProc))
+            ::SetWindowLongPtrW(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(systemProc_));
+    } else {
+        ::SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
+    }
     hwnd_ = nullptr;
 }
 
@@ -113,9 +119,9 @@ LRESULT CALLBACK Window::OwnProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM 
     return self->route(message, wParam, lParam);
 }
 
-LRESULT CALLBACK Window::SubclassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR data) {
-    auto* self = reinterpret_cast<Window*>(data);
-    if (!self || self->hwnd_ != hwnd) return ::DefSubclassProc(hwnd, message, wParam, lParam);
+LRESULT CALLBACK Window::SubclassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    Window* self = Of(hwnd);
+    if (!self || self->hwnd_ != hwnd || !self->systemProc_) return ::DefWindowProcW(hwnd, message, wParam, lParam);
     return self->route(message, wParam, lParam);
 }
 
@@ -124,10 +130,11 @@ LRESULT Window::route(UINT message, WPARAM wParam, LPARAM lParam) {
         // The system destroys the window (with its parent, say) before the
         // object goes; the object stays, without a window.
         HWND hwnd = hwnd_;
-        const bool subclassed = subclassed_;
+        const WNDPROC systemProc = systemProc_;
         Destroying();
         detach();
-        return subclassed ? ::DefSubclassProc(hwnd, message, wParam, lParam) : ::DefWindowProcW(hwnd, message, wParam, lParam);
+        return systemProc ? ::CallWindowProcW(systemProc, hwnd, message, wParam, lParam)
+                          : ::DefWindowProcW(hwnd, message, wParam, lParam);
     }
     // A handling that throws ends there, with the result 0, as the class
     // library's own window procedures leave it.
@@ -148,7 +155,8 @@ LRESULT Window::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 
 LRESULT Window::Default(UINT message, WPARAM wParam, LPARAM lParam) {
     if (!hwnd_) return 0;
-    return subclassed_ ? ::DefSubclassProc(hwnd_, message, wParam, lParam) : ::DefWindowProcW(hwnd_, message, wParam, lParam);
+    return systemProc_ ? ::CallWindowProcW(systemProc_, hwnd_, message, wParam, lParam)
+                       : ::DefWindowProcW(hwnd_, message, wParam, lParam);
 }
 
 bool Window::HandleReflected(UINT, WPARAM, LPARAM, LRESULT&) { return false; }

@@ -61,13 +61,13 @@ protected:
 
 private:
     static LRESULT CALLBACK OwnProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
-    static LRESULT CALLBACK SubclassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
-                                         DWORD_PTR data);
+    static LRESULT CALLBACK SubclassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT route(UINT message, WPARAM wParam, LPARAM lParam);
     void detach();
 
     HWND hwnd_ = nullptr;
-    bool subclassed_ = false;
+    // A system control's own procedure; null for our own classes.
+    WNDPROC systemProc_ = nullptr;
     std::string accessibleName_;
 };
 

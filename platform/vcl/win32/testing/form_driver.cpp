@@ -169,14 +169,19 @@ void ClickNode(TTreeView* tree, int absoluteIndex) {
     for (TTreeNode* parent = node->Parent(); parent; parent = parent->Parent())
         if (!parent->Expanded()) parent->Expand();
     HTREEITEM item = view->ItemOf(node);
-    view->NativeTree().EnsureVisible(item);
-    ProcessEvents();
-    RECT caption;
-    if (!view->NativeTree().CaptionRect(item, caption)) return;
-    // On the caption's first letters: a long caption runs on past the
-    // tree's right edge.
     RECT client;
     ::GetClientRect(view->NativeTree().Hwnd(), &client);
+    RECT caption;
+    const auto shown = [&] {
+        return view->NativeTree().CaptionRect(item, caption) && caption.top >= client.top && caption.bottom <= client.bottom;
+    };
+    if (!shown()) {
+        view->NativeTree().EnsureVisible(item);
+        ProcessEvents();
+        if (!shown()) return;
+    }
+    // On the caption's first letters: a long caption runs on past the
+    // tree's right edge.
     const POINT at{std::min(caption.left + 4, client.right - 1), (caption.top + caption.bottom) / 2};
     postClick(view->NativeTree().Hwnd(), at);
     ProcessEvents();
