@@ -25,9 +25,10 @@ bench_pkgs=(libbenchmark-dev python3 unrtf pandoc xvfb xauth)
 # friends), Wine to run the tests and the program, Xvfb and xdotool to drive
 # it headless, the icon tools, NSIS, and GoogleTest's sources to build it
 # with mingw; xprop reads the titles of Wine's windows, localedef makes the
-# English locale the tests run under, file reads the icon's images. Wine's
-# own fonts (fonts-wine, a recommendation that --no-install-recommends
-# leaves out) hold "MS Sans Serif" and the glyphs of the caption buttons.
+# English locale the tests run under, file reads the icon's images, and
+# Wine's own fonts (fonts-wine, a recommendation that --no-install-recommends
+# leaves out) give the Windows screenshot "MS Sans Serif", Tahoma and the
+# glyphs of the caption buttons.
 windows_pkgs=(cmake ninja-build g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
               wine wine64 fonts-wine nsis xvfb xauth xdotool icoutils imagemagick
               librsvg2-bin googletest x11-utils locales file)
