@@ -22,4 +22,14 @@ if [ ! -f "$prefix/.kordalen-ready" ]; then
     fi
   ) 9>"$prefix.lock"
 fi
-exec wine "$@"
+
+# CTest waits until every process holding a test's output has closed it.
+# The prefix's server and services, started by whichever test comes first,
+# would hold it for as long as other tests keep them alive; so the program's
+# output goes through a file, which they may keep.
+output=$(mktemp)
+trap 'rm -f "$output"' EXIT
+status=0
+wine "$@" >"$output" 2>&1 </dev/null || status=$?
+cat "$output"
+exit "$status"
