@@ -17,6 +17,9 @@ if [ ! -f "$prefix/.kordalen-ready" ]; then
     flock 9
     if [ ! -f "$prefix/.kordalen-ready" ]; then
       wineboot --init >/dev/null 2>&1
+      # Without a window manager, Wine waits for one at every hide of a
+      # managed window; the tests' windows are left unmanaged.
+      wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
       wineserver --wait
       touch "$prefix/.kordalen-ready"
     fi
