@@ -11,7 +11,8 @@
 #   windows  the mingw-w64 cross-build, Wine to run its tests and NSIS for
 #            its installer (scripts/build-windows.sh)
 #   images   what redraws the pictures and takes the screenshots
-#            (content/images/render.sh, docs/screenshots/take.sh)
+#            (content/images/render.sh, docs/screenshots/take.sh, and
+#            docs/screenshots/compare.sh beside LibreOffice's pages)
 set -euo pipefail
 mode=${1:-test}
 
@@ -19,7 +20,7 @@ run_pkgs=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools
           fonts-liberation2 fontconfig xdg-utils)
 test_pkgs=(libgtest-dev xvfb xauth xdotool clang clang-14 libclang-rt-14-dev
            libreoffice-writer-nogui desktop-file-utils appstream dpkg-dev file librsvg2-bin)
-bench_pkgs=(libbenchmark-dev python3 unrtf pandoc xvfb xauth)
+bench_pkgs=(libbenchmark-dev python3 unrtf pandoc xvfb xauth valgrind)
 
 # The Windows build: the posix thread model compilers (std::thread and
 # friends), Wine to run the tests and the program, Xvfb and xdotool to drive
@@ -36,7 +37,7 @@ windows_pkgs=(cmake ninja-build g++-mingw-w64-x86-64-posix binutils-mingw-w64-x8
 # The pictures are rendered from their SVG sources, the README's screenshots
 # taken under Xvfb, and LibreOffice's PDF of a stored document turned into
 # page images to look at.
-images_pkgs=(librsvg2-bin imagemagick xvfb xauth xdotool poppler-utils)
+images_pkgs=(librsvg2-bin imagemagick xvfb xauth xdotool poppler-utils libreoffice-writer-nogui)
 
 case "$mode" in
   run)     pkgs=("${run_pkgs[@]}") ;;

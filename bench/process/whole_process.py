@@ -2,9 +2,13 @@
 """Whole-process benchmarks, each beside its peer in the same run.
 
   whole_process.py readers  --rtfdump BIN --set NAME=DIR ... [--rounds N] [--pin CPU]
+                            [--tools rtfdump,unrtf,...]
       For each file set: every tool run once per file, as a whole process,
       over the whole set; the tools take turns round by round so that a
       drift of the machine's speed hits them alike. Prints MB/s per tool.
+  whole_process.py large --source RTF --out RTF [--megabytes N]
+      Writes a document of about N MB (40 by default) made of SOURCE's body
+      repeated between its header and its closing brace.
   whole_process.py windows  --program BIN --bare BIN --probe SO --catalogue TXT
                             --html DIR [--runs N] [--pin CPU]
       The program and the bare window, started alternately under the same
@@ -65,6 +69,8 @@ def time_tool_over(cmd_prefix, files, bound, cpu):
 def readers(args):
     tools = dict(READERS)
     tools["rtfdump"] = ([os.path.abspath(args.rtfdump)], 60)
+    if args.tools:
+        tools = {name: tools[name] for name in args.tools.split(",")}
     for entry in args.set:
         name, folder = entry.split("=", 1)
         files = rtf_files(folder)
@@ -95,6 +101,23 @@ def readers(args):
             print(f"{name}.{tool}.mb_per_s {(sample_mb if tool == 'pandoc' else megabytes) / median:.4f}")
             print(f"{name}.{tool}.failed {failures[tool]}")
         sys.stdout.flush()
+
+
+def large(args):
+    """The body is what follows the header's tables: from the first \\pard to
+    the document's closing brace."""
+    with open(args.source, "rb") as f:
+        source = f.read()
+    start = source.index(b"\\pard")
+    end = source.rindex(b"}")
+    header, body = source[:start], source[start:end]
+    copies = max(1, int(args.megabytes * 1e6) // len(body))
+    with open(args.out, "wb") as f:
+        f.write(header)
+        for _ in range(copies):
+            f.write(body)
+        f.write(b"}")
+    print(f"{args.out}: {copies} copies of the body of {args.source}, {os.path.getsize(args.out) / 1e6:.1f} MB")
 
 
 def run_window(cmd, mode, probe, cpu, home):
@@ -146,13 +169,18 @@ def main():
     r.add_argument("--pandoc-rounds", type=int, default=1)
     r.add_argument("--pandoc-files", type=int, default=140)
     r.add_argument("--pin", type=int)
+    r.add_argument("--tools", help="comma-separated, of rtfdump, unrtf, pandoc (all by default)")
+    g = sub.add_parser("large")
+    g.add_argument("--source", required=True)
+    g.add_argument("--out", required=True)
+    g.add_argument("--megabytes", type=float, default=40)
     w = sub.add_parser("windows")
     for flag in ("--program", "--bare", "--probe", "--catalogue", "--html"):
         w.add_argument(flag, required=True)
     w.add_argument("--runs", type=int, default=7)
     w.add_argument("--pin", type=int)
     args = parser.parse_args()
-    readers(args) if args.what == "readers" else windows(args)
+    {"readers": readers, "large": large, "windows": windows}[args.what](args)
 
 
 if __name__ == "__main__":

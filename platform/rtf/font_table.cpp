@@ -1,24 +1,41 @@
 #include "platform/rtf/font_table.h"
 
-#include <algorithm>
-
 namespace platform::rtf {
 
+const std::size_t* FontTable::positionOf(std::int32_t number) const {
+  if (number >= 0 && number < kDirect) {
+    const auto slot = static_cast<std::size_t>(number);
+    return slot < direct_.size() && direct_[slot] ? &direct_[slot] : nullptr;
+  }
+  const auto at = others_.find(number);
+  return at == others_.end() ? nullptr : &at->second;
+}
+
 FontEntry& FontTable::define(std::int32_t number) {
-  for (auto& entry : entries_)
-    if (entry.number == number) {
-      entry = FontEntry{};
-      entry.number = number;
-      return entry;
+  std::size_t position;
+  if (const std::size_t* known = positionOf(number)) {
+    position = number >= 0 && number < kDirect ? *known - 1 : *known;
+  } else {
+    position = entries_.size();
+    entries_.emplace_back();
+    if (number >= 0 && number < kDirect) {
+      const auto slot = static_cast<std::size_t>(number);
+      if (slot >= direct_.size()) direct_.resize(slot + 1, 0);
+      direct_[slot] = position + 1;
+    } else {
+      others_.emplace(number, position);
     }
-  entries_.push_back(FontEntry{});
-  entries_.back().number = number;
-  return entries_.back();
+  }
+  FontEntry& entry = entries_[position];
+  entry = FontEntry{};
+  entry.number = number;
+  return entry;
 }
 
 const FontEntry* FontTable::find(std::int32_t number) const {
-  auto it = std::find_if(entries_.begin(), entries_.end(), [number](const FontEntry& e) { return e.number == number; });
-  return it == entries_.end() ? nullptr : &*it;
+  const std::size_t* known = positionOf(number);
+  if (!known) return nullptr;
+  return &entries_[number >= 0 && number < kDirect ? *known - 1 : *known];
 }
 
 FontEntry* FontTable::find(std::int32_t number) {

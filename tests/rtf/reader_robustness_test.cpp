@@ -14,6 +14,7 @@ namespace {
 class ReaderRobustness : public testing::TestWithParam<TextCase> {};
 
 TEST_P(ReaderRobustness, RecoversTheText) { EXPECT_EQ(TextOf(GetParam().rtf), GetParam().text); }
+TEST_P(ReaderRobustness, ReadsAlikeOnBothUnicodePaths) { EXPECT_TRUE(BothUnicodePathsAgree(GetParam().rtf)); }
 
 const TextCase kCases[] = {
     {"Empty", "", ""},
@@ -65,6 +66,28 @@ TEST(ReaderRobustnessDeep, TimeIsLinearInInput) {
   const Document doc = ReadRtf(big);
   const auto elapsed = std::chrono::steady_clock::now() - start;
   EXPECT_GT(doc.paragraphs.size(), 100000u);
+  EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count(), 20000);
+}
+
+TEST(ReaderRobustnessDeep, ManyFontsAndListsTakeLinearTime) {
+  // A hundred thousand fonts and lists, each used in turn: a search of the
+  // table at each use would take minutes here (the bound catches that, not
+  // slowness).
+  constexpr int kCount = 100000;
+  std::string rtf = "{\\rtf1{\\fonttbl";
+  for (int i = 0; i < kCount; ++i) rtf += "{\\f" + std::to_string(i) + " A;}";
+  rtf += "}{\\*\\listtable";
+  for (int i = 0; i < kCount; ++i) rtf += "{\\list{\\listlevel{\\leveltext\\'01-;}}\\listid" + std::to_string(i) + "}";
+  rtf += "}{\\*\\listoverridetable";
+  for (int i = 0; i < kCount; ++i) rtf += "{\\listoverride\\listid" + std::to_string(i) + "\\ls" + std::to_string(i + 1) + "}";
+  rtf += "}";
+  for (int i = 0; i < kCount; ++i) rtf += "\\pard\\ls" + std::to_string(kCount - i) + "\\f" + std::to_string(i) + " x\\par";
+  rtf += "}";
+  const auto start = std::chrono::steady_clock::now();
+  const Document doc = ReadRtf(rtf);
+  const auto elapsed = std::chrono::steady_clock::now() - start;
+  ASSERT_EQ(doc.paragraphs.size(), static_cast<std::size_t>(kCount));
+  EXPECT_EQ(doc.paragraphs.back().runs.at(0).text, "-\t");
   EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count(), 20000);
 }
 

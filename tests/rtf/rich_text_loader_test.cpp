@@ -6,6 +6,9 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFragment>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 #include "platform/richtext/rich_text_loader.h"
 
@@ -92,6 +95,52 @@ TEST_F(RichTextLoader, EmptyParagraphTakesItsMarkFont) {
 TEST_F(RichTextLoader, HiddenTextNotShownAndDefaultFontSet) {
   EXPECT_EQ(doc.toPlainText(), QString::fromUtf8("\u0410plain\n\nx"));
   EXPECT_EQ(doc.defaultFont().family(), "DejaVu Sans");
+}
+
+TEST(RichTextLoaderLists, TabAfterALabelGoesToTheHangingIndent) {
+  // Qt measures tab stops from where the line starts: 24 px in from the left
+  // indent here, so the hanging indent is 24 px on.
+  QTextDocument doc;
+  LoadRichText(doc,
+               R"({\rtf1{\*\listtable{\list{\listlevel\levelnfc0{\leveltext\'02\'00.;}}\listid1}})"
+               R"({\*\listoverridetable{\listoverride\listid1\ls1}}\pard\fi-360\li720\tx720\ls1 A\par})",
+               QFont());
+  const QTextBlockFormat block = doc.begin().blockFormat();
+  EXPECT_DOUBLE_EQ(block.leftMargin(), 48.0);
+  EXPECT_DOUBLE_EQ(block.textIndent(), -24.0);
+  const QList<QTextOption::Tab> tabs = block.tabPositions();
+  ASSERT_FALSE(tabs.isEmpty());
+  EXPECT_DOUBLE_EQ(tabs[0].position, 24.0);  // \tx720 and the hanging indent, both at the left indent
+  EXPECT_EQ(doc.toPlainText(), "1.\tA");
+}
+
+TEST(RichTextLoaderLists, LabelWithoutHangingIndentTabsToTheNextDefaultStop) {
+  QTextDocument doc;
+  LoadRichText(doc,
+               R"({\rtf1{\*\listtable{\list{\listlevel\levelnfc23{\leveltext\'01\u8226 ?;}}\listid1}})"
+               R"({\*\listoverridetable{\listoverride\listid1\ls1}}\pard\li2520\tx2520\ls1 A\par})",
+               QFont());
+  const QList<QTextOption::Tab> tabs = doc.begin().blockFormat().tabPositions();
+  ASSERT_FALSE(tabs.isEmpty());
+  // The stop at the line's own start is passed over; Word's next default stop is at 2880 twips.
+  EXPECT_DOUBLE_EQ(tabs[0].position, (2880 - 2520) / 15.0);
+}
+
+TEST(RichTextLoaderLists, FixtureOfListsSymbolBulletsAndNotes) {
+  std::ifstream in(KORDALEN_LISTS_FIXTURE, std::ios::binary);
+  const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  QTextDocument doc;
+  LoadRichText(doc, bytes, QFont());
+  EXPECT_EQ(doc.toPlainText(), QString::fromUtf8("A numbered list:\n1.\tFirst item\n2.\tSecond item, with a footnote1\n"
+                                                 "2.a.\tA sub-item\n2.b.\tAnother sub-item\n3.\tThird item\n"
+                                                 "A bulleted list in the Symbol font:\n\u2022\tApples\n\u2022\tPears\n"
+                                                 "\u25AA\tConference pears, in Wingdings\n\u2022\tPlums\n"
+                                                 "The end, with a second footnote2."));
+  const QTextBlock sub = doc.findBlockByNumber(3);
+  EXPECT_DOUBLE_EQ(sub.blockFormat().leftMargin(), 1260 / 15.0);
+  EXPECT_DOUBLE_EQ(sub.blockFormat().textIndent(), -540 / 15.0);
+  EXPECT_EQ(FormatOfText(doc, QString::fromUtf8("\u2022\t")).fontFamilies().toStringList().value(0), "Symbol");
+  EXPECT_EQ(FormatOfText(doc, "1").verticalAlignment(), QTextCharFormat::AlignSuperScript);
 }
 
 TEST(RichTextLoaderInput, NonRtfIsPlainTextIn1251) {

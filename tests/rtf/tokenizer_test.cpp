@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/rtf/fallback.h"
 #include "platform/rtf/tokenizer.h"
 
 namespace platform::rtf {
@@ -58,6 +59,15 @@ TEST(Tokenizer, SkipRestOfGroupHonoursEscapesAndBinary) {
   const Token next = tokenizer.next();
   EXPECT_EQ(next.kind, TokenKind::Text);
   EXPECT_EQ(next.text, "e");
+}
+
+TEST(Fallback, TakesBytesHexAndWordsOneEachAndStopsAtABrace) {
+  Tokenizer tokenizer("ab\r\n\\'e9\\emdash x{y}");
+  SkipFallback(tokenizer, 1);  // "a": the rest of the text is text again
+  EXPECT_EQ(tokenizer.next().text, "b");
+  SkipFallback(tokenizer, 5);  // the line end is none; \'e9, \emdash, "x" are three; the brace ends it
+  EXPECT_EQ(tokenizer.next().kind, TokenKind::GroupStart);
+  EXPECT_EQ(tokenizer.next().text, "y");
 }
 
 TEST(Tokenizer, TruncationAnywhereEndsCleanly) {
