@@ -10,6 +10,10 @@
       The program and the bare window, started alternately under the same
       display with the probe preloaded: start-up to first paint, the walk
       over every node, resident memory. Prints medians.
+  whole_process.py large  --rtfdump BIN --file RTF [--runs N] [--pin CPU]
+      rtfdump and `unrtf --text` on one large file, in turns, each run a
+      whole process with its output read through a pipe and thrown away.
+      Prints medians and the ratio taken run by run.
 Output: one "key value" line per figure, for scripts/bench.sh.
 """
 import argparse
@@ -136,6 +140,38 @@ def windows(args):
         sys.stdout.flush()
 
 
+def time_to_pipe(cmd, cpu):
+    """Seconds for the process to start, write all its output into a pipe
+    that is read as fast as it fills, and end."""
+    start = time.perf_counter()
+    done = subprocess.run(pinned(cmd, cpu), stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+    return time.perf_counter() - start, done.returncode, len(done.stdout)
+
+
+def large(args):
+    megabytes = os.path.getsize(args.file) / 1e6
+    peers = {"rtfdump": [os.path.abspath(args.rtfdump), args.file], "unrtf": ["unrtf", "--text", args.file]}
+    scratch = tempfile.mkdtemp(prefix="kordalen-bench-large-")
+    os.chdir(scratch)  # unrtf writes the pictures it finds into the current folder
+    for cmd in peers.values():
+        time_to_pipe(cmd, args.pin)  # warm-up: the file in the page cache, not counted
+    seconds = {name: [] for name in peers}
+    for _ in range(args.runs):
+        for name, cmd in peers.items():
+            spent, code, out = time_to_pipe(cmd, args.pin)
+            if code != 0:
+                sys.exit(f"{name} failed on {args.file} (exit {code})")
+            seconds[name].append(spent)
+    shutil.rmtree(scratch, ignore_errors=True)
+    print(f"large.megabytes {megabytes:.3f}")
+    for name, values in seconds.items():
+        median = statistics.median(values)
+        print(f"large.{name}.seconds {median:.4f}")
+        print(f"large.{name}.mb_per_s {megabytes / median:.4f}")
+    ratios = [b / a for a, b in zip(seconds["rtfdump"], seconds["unrtf"])]
+    print(f"large.times_unrtf {statistics.median(ratios):.4f}")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     sub = parser.add_subparsers(dest="what", required=True)
@@ -151,8 +187,13 @@ def main():
         w.add_argument(flag, required=True)
     w.add_argument("--runs", type=int, default=7)
     w.add_argument("--pin", type=int)
+    g = sub.add_parser("large")
+    g.add_argument("--rtfdump", required=True)
+    g.add_argument("--file", required=True)
+    g.add_argument("--runs", type=int, default=7)
+    g.add_argument("--pin", type=int)
     args = parser.parse_args()
-    readers(args) if args.what == "readers" else windows(args)
+    {"readers": readers, "windows": windows, "large": large}[args.what](args)
 
 
 if __name__ == "__main__":
