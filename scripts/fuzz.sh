@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang and runs each for a bounded time,
-# all at once (one process a target). Fails if any target reports a crash,
+# all at once (one process a target, or FUZZ_WORKERS of them). Fails if any target reports a crash,
 # an uncaught exception, a sanitizer error, a leak, a timeout or running out
 # of memory; the input that did it is saved under build/fuzz/artifacts/.
 #
@@ -20,7 +20,8 @@ jobs=$(nproc)
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
       -DCMAKE_CXX_COMPILER=clang++ -DKORDALEN_FUZZ=ON -DKORDALEN_TESTS=OFF >/dev/null
 
-# Our targets, and the RTF reader's if its folder defines it.
+# The targets named in FUZZ_TARGETS, else all three; one this build does
+# not define is reported and left out.
 known=(item_stream_fuzzer native_path_fuzzer rtf_fuzzer)
 available=$(cmake --build "$build" --target help | sed -n 's/^\([a-z_]*_fuzzer\):.*/\1/p')
 targets=()

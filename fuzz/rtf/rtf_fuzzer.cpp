@@ -1,5 +1,6 @@
 // Any bytes into the reader: it must neither crash, nor hang, nor produce
-// invalid UTF-8.
+// invalid UTF-8, and its shortcut through Unicode text must read the bytes
+// as its token path does.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -31,5 +32,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!IsValidUtf8(text)) std::abort();
   for (const auto& font : document.fonts.entries())
     if (!IsValidUtf8(font.name) || !IsValidUtf8(font.alternateName)) std::abort();
+  if (!(platform::rtf::ReadRtf(input, platform::rtf::UnicodeTextPath::Tokens) == document)) std::abort();
   return 0;
 }

@@ -1,6 +1,7 @@
 #include "richtext/block_format.h"
 
 #include <QList>
+#include <algorithm>
 #include <QTextOption>
 
 #include "rtf/units.h"
@@ -28,9 +29,36 @@ QTextOption::TabType ToQtTabType(rtf::TabKind kind) {
   return QTextOption::LeftTab;
 }
 
+// Word's default tab stops: every half inch from the paragraph's left edge.
+constexpr int kDefaultTabTwips = 720;
+
+// The tabs of a list paragraph's first line, where its label is. A word
+// processor measures tab stops from the paragraph's left edge and takes the
+// hanging indent as one more; Qt measures them from where the line starts,
+// which for the first line is the indent plus the first-line indent. So the
+// stops are moved by that much, with Word's default stops after them, and
+// the tab after the label lands where Word puts it.
+QList<QTextOption::Tab> LabelLineTabs(const rtf::ParagraphFormat& format) {
+  using rtf::TwipsToPixels;
+  const int lineStart = format.leftIndentTwips + format.firstLineIndentTwips;
+  QList<QTextOption::Tab> tabs;
+  const auto add = [&](int positionTwips, QTextOption::TabType type, QChar delimiter) {
+    if (positionTwips > lineStart) tabs.append(QTextOption::Tab(TwipsToPixels(positionTwips - lineStart), type, delimiter));
+  };
+  for (int i = 0; i < format.tabStopCount; ++i) {
+    const rtf::TabStop& stop = format.tabStops[i];
+    add(stop.positionTwips, ToQtTabType(stop.kind), stop.kind == rtf::TabKind::Decimal ? QChar('.') : QChar());
+  }
+  if (format.firstLineIndentTwips < 0) add(format.leftIndentTwips, QTextOption::LeftTab, QChar());
+  const int firstDefault = (std::max(lineStart, 0) / kDefaultTabTwips + 1) * kDefaultTabTwips;
+  for (int k = 0; k < 8; ++k) add(firstDefault + k * kDefaultTabTwips, QTextOption::LeftTab, QChar());
+  std::sort(tabs.begin(), tabs.end(), [](const auto& a, const auto& b) { return a.position < b.position; });
+  return tabs;
+}
+
 }  // namespace
 
-QTextBlockFormat ToBlockFormat(const rtf::ParagraphFormat& format) {
+QTextBlockFormat ToBlockFormat(const rtf::ParagraphFormat& format, bool startsWithLabel) {
   using rtf::TwipsToPixels;
   QTextBlockFormat block;
   block.setAlignment(ToQtAlignment(format.alignment));
@@ -52,17 +80,19 @@ QTextBlockFormat ToBlockFormat(const rtf::ParagraphFormat& format) {
       block.setLineHeight(TwipsToPixels(format.lineHeightTwips()), QTextBlockFormat::FixedHeight);
       break;
   }
-  if (format.tabStopCount > 0) {
-    QList<QTextOption::Tab> tabs;
-    tabs.reserve(format.tabStopCount);
-    for (int i = 0; i < format.tabStopCount; ++i) {
-      const rtf::TabStop& stop = format.tabStops[i];
-      // A decimal stop aligns on the decimal point.
-      tabs.append(QTextOption::Tab(TwipsToPixels(stop.positionTwips), ToQtTabType(stop.kind),
-                                   stop.kind == rtf::TabKind::Decimal ? QChar('.') : QChar()));
-    }
-    block.setTabPositions(tabs);
+  if (startsWithLabel) {
+    block.setTabPositions(LabelLineTabs(format));
+    return block;
   }
+  QList<QTextOption::Tab> tabs;
+  tabs.reserve(format.tabStopCount);
+  for (int i = 0; i < format.tabStopCount; ++i) {
+    const rtf::TabStop& stop = format.tabStops[i];
+    // A decimal stop aligns on the decimal point.
+    tabs.append(QTextOption::Tab(TwipsToPixels(stop.positionTwips), ToQtTabType(stop.kind),
+                                 stop.kind == rtf::TabKind::Decimal ? QChar('.') : QChar()));
+  }
+  if (!tabs.isEmpty()) block.setTabPositions(tabs);
   return block;
 }
 

@@ -14,7 +14,7 @@ void BuildTextDocument(QTextDocument& doc, const rtf::Document& model) {
   cursor.beginEditBlock();
   bool first = true;
   for (const rtf::Paragraph& paragraph : model.paragraphs) {
-    const QTextBlockFormat blockFormat = ToBlockFormat(paragraph.format);
+    const QTextBlockFormat blockFormat = ToBlockFormat(paragraph.format, paragraph.labelRuns > 0);
     // The block's own char format sizes an empty paragraph: its mark's font.
     const QTextCharFormat& markFormat = charFormats.formatFor(paragraph.markFormat);
     if (first) {

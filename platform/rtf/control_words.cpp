@@ -1,5 +1,7 @@
 #include "rtf/control_words.h"
 
+#include "rtf/number_format.h"
+
 #include <array>
 #include <cstring>
 
@@ -12,8 +14,13 @@ using W = Word;
 }  // namespace
 
 namespace detail {
-// Destinations whose content is never shown. Groups started by \* with a
-// word not handled here are skipped too, whatever the word.
+// Every word the reader knows, grouped as the reader's dispatch is:
+// document, destinations, font and colour tables, character, paragraph,
+// breaks and characters. Of the destinations, some are read (the tables,
+// a field's result, list text), SkippedDestination ones hold nothing shown
+// and their group is passed over unread, and Ignored ones only contain
+// text that is read as usual (\object, \shp). A group started by \* with
+// a word not listed here is skipped too, whatever the word.
 constexpr WordInfo kControlWords[] = {
     {"rtf", K::Value, W::Rtf, 1},
     {"ansi", K::Flag, W::Ansi, 0},
@@ -33,15 +40,96 @@ constexpr WordInfo kControlWords[] = {
     {"result", K::Destination, W::ObjectResult, 0},
     {"listtext", K::Destination, W::ListText, 0},
     {"pntext", K::Destination, W::ListText, 0},
+    {"fldinst", K::Destination, W::FieldInstruction, 0},
+    {"footnote", K::Destination, W::Footnote, 0},
+    {"shptxt", K::Destination, W::TextBox, 0},
+    {"dptxbxtext", K::Destination, W::TextBox, 0},
+    {"upr", K::Destination, W::UnicodeAlternatives, 0},
+    {"ud", K::Destination, W::UnicodeAlternative, 0},
+
+    {"listtable", K::Destination, W::ListTable, 0},
+    {"list", K::Destination, W::List, 0},
+    {"listlevel", K::Destination, W::ListLevel, 0},
+    {"leveltext", K::Destination, W::LevelText, 0},
+    {"levelmarker", K::Destination, W::LevelMarker, 0},
+    {"listoverridetable", K::Destination, W::ListOverrideTable, 0},
+    {"listoverride", K::Destination, W::ListOverride, 0},
+    {"lfolevel", K::Destination, W::OverrideLevel, 0},
+    {"listid", K::Value, W::ListId, 0},
+    {"levelnfc", K::Value, W::LevelFormat, 0},
+    {"levelnfcn", K::Value, W::LevelFormat, 0},
+    {"levelstartat", K::Value, W::LevelStartAt, 1},
+    {"levelfollow", K::Value, W::LevelFollow, 0},
+    {"levelnorestart", K::Toggle, W::LevelNoRestart, 1},
+    {"levellegal", K::Toggle, W::LevelLegal, 1},
+    {"listoverridestartat", K::Flag, W::OverrideStartAt, 0},
+    {"listoverrideformat", K::Flag, W::OverrideFormat, 0},
+    {"ls", K::Value, W::ListNumber, 0},
+    {"ilvl", K::Value, W::ListLevelNumber, 0},
+
+    {"pn", K::Destination, W::OldNumbering, 0},
+    {"pntxtb", K::Destination, W::OldTextBefore, 0},
+    {"pntxta", K::Destination, W::OldTextAfter, 0},
+    {"pnlvlblt", K::Flag, W::PnBullet, 0},
+    {"pnlvlbody", K::Flag, W::PnBody, 0},
+    {"pnlvlcont", K::Flag, W::PnContinue, 0},
+    {"pnlvl", K::Value, W::PnOutline, 0},
+    {"pndec", K::Flag, W::PnFormat, static_cast<int>(NumberFormat::Decimal)},
+    {"pnucrm", K::Flag, W::PnFormat, static_cast<int>(NumberFormat::UpperRoman)},
+    {"pnlcrm", K::Flag, W::PnFormat, static_cast<int>(NumberFormat::LowerRoman)},
+    {"pnucltr", K::Flag, W::PnFormat, static_cast<int>(NumberFormat::UpperLetter)},
+    {"pnlcltr", K::Flag, W::PnFormat, static_cast<int>(NumberFormat::LowerLetter)},
+    {"pnord", K::Flag, W::PnFormat, static_cast<int>(NumberFormat::Ordinal)},
+    {"pncard", K::Flag, W::PnFormat, static_cast<int>(NumberFormat::CardinalText)},
+    {"pnordt", K::Flag, W::PnFormat, static_cast<int>(NumberFormat::OrdinalText)},
+    {"pnstart", K::Value, W::PnStart, 1},
+    {"pnf", K::Value, W::PnFont, 0},
+    {"pnfs", K::Value, W::PnFontSize, 24},
+    {"pnb", K::Toggle, W::PnBold, 1},
+    {"pni", K::Toggle, W::PnItalic, 1},
+    {"pncf", K::Value, W::PnColor, 0},
+
+    // Document and section properties of the notes.
+    {"ftnnar", K::Flag, W::FootnoteNumbering, static_cast<int>(NumberFormat::Decimal)},
+    {"ftnnalc", K::Flag, W::FootnoteNumbering, static_cast<int>(NumberFormat::LowerLetter)},
+    {"ftnnauc", K::Flag, W::FootnoteNumbering, static_cast<int>(NumberFormat::UpperLetter)},
+    {"ftnnrlc", K::Flag, W::FootnoteNumbering, static_cast<int>(NumberFormat::LowerRoman)},
+    {"ftnnruc", K::Flag, W::FootnoteNumbering, static_cast<int>(NumberFormat::UpperRoman)},
+    {"ftnnchi", K::Flag, W::FootnoteNumbering, static_cast<int>(NumberFormat::Chicago)},
+    {"sftnnar", K::Flag, W::FootnoteNumbering, static_cast<int>(NumberFormat::Decimal)},
+    {"sftnnalc", K::Flag, W::FootnoteNumbering, static_cast<int>(NumberFormat::LowerLetter)},
+    {"sftnnauc", K::Flag, W::FootnoteNumbering, static_cast<int>(NumberFormat::UpperLetter)},
+    {"sftnnrlc", K::Flag, W::FootnoteNumbering, static_cast<int>(NumberFormat::LowerRoman)},
+    {"sftnnruc", K::Flag, W::FootnoteNumbering, static_cast<int>(NumberFormat::UpperRoman)},
+    {"sftnnchi", K::Flag, W::FootnoteNumbering, static_cast<int>(NumberFormat::Chicago)},
+    {"aftnnar", K::Flag, W::EndnoteNumbering, static_cast<int>(NumberFormat::Decimal)},
+    {"aftnnalc", K::Flag, W::EndnoteNumbering, static_cast<int>(NumberFormat::LowerLetter)},
+    {"aftnnauc", K::Flag, W::EndnoteNumbering, static_cast<int>(NumberFormat::UpperLetter)},
+    {"aftnnrlc", K::Flag, W::EndnoteNumbering, static_cast<int>(NumberFormat::LowerRoman)},
+    {"aftnnruc", K::Flag, W::EndnoteNumbering, static_cast<int>(NumberFormat::UpperRoman)},
+    {"aftnnchi", K::Flag, W::EndnoteNumbering, static_cast<int>(NumberFormat::Chicago)},
+    {"saftnnar", K::Flag, W::EndnoteNumbering, static_cast<int>(NumberFormat::Decimal)},
+    {"saftnnalc", K::Flag, W::EndnoteNumbering, static_cast<int>(NumberFormat::LowerLetter)},
+    {"saftnnauc", K::Flag, W::EndnoteNumbering, static_cast<int>(NumberFormat::UpperLetter)},
+    {"saftnnrlc", K::Flag, W::EndnoteNumbering, static_cast<int>(NumberFormat::LowerRoman)},
+    {"saftnnruc", K::Flag, W::EndnoteNumbering, static_cast<int>(NumberFormat::UpperRoman)},
+    {"saftnnchi", K::Flag, W::EndnoteNumbering, static_cast<int>(NumberFormat::Chicago)},
+    {"ftnstart", K::Value, W::FootnoteStart, 1},
+    {"sftnstart", K::Value, W::FootnoteStart, 1},
+    {"aftnstart", K::Value, W::EndnoteStart, 1},
+    {"saftnstart", K::Value, W::EndnoteStart, 1},
+    {"ftnrestart", K::Flag, W::FootnoteRestart, 0},
+    {"sftnrstcont", K::Flag, W::Ignored, 0},
+    {"aftnrestart", K::Flag, W::EndnoteRestart, 0},
+    {"fet", K::Value, W::NoteKinds, 0},
+    {"ftnalt", K::Flag, W::EndnoteMark, 0},
     // Destinations that hold no visible body text.
-    {"fldinst", K::Destination, W::SkippedDestination, 0},
     {"stylesheet", K::Destination, W::SkippedDestination, 0},
     {"info", K::Destination, W::SkippedDestination, 0},
     {"mmathPr", K::Destination, W::SkippedDestination, 0},
     {"pict", K::Destination, W::SkippedDestination, 0},
     {"nonshppict", K::Destination, W::SkippedDestination, 0},
     {"shprslt", K::Destination, W::SkippedDestination, 0},
-    {"shpinst", K::Destination, W::SkippedDestination, 0},
     {"objdata", K::Destination, W::SkippedDestination, 0},
     {"objclass", K::Destination, W::SkippedDestination, 0},
     {"objname", K::Destination, W::SkippedDestination, 0},
@@ -53,19 +141,12 @@ constexpr WordInfo kControlWords[] = {
     {"footerl", K::Destination, W::SkippedDestination, 0},
     {"footerr", K::Destination, W::SkippedDestination, 0},
     {"footerf", K::Destination, W::SkippedDestination, 0},
-    {"footnote", K::Destination, W::SkippedDestination, 0},
     {"annotation", K::Destination, W::SkippedDestination, 0},
     {"atnid", K::Destination, W::SkippedDestination, 0},
     {"atnauthor", K::Destination, W::SkippedDestination, 0},
-    {"listtable", K::Destination, W::SkippedDestination, 0},
-    {"listoverridetable", K::Destination, W::SkippedDestination, 0},
-    // Parts of the list tables, skipped also where a file leaves them outside their table.
-    {"list", K::Destination, W::SkippedDestination, 0},
-    {"listlevel", K::Destination, W::SkippedDestination, 0},
-    {"leveltext", K::Destination, W::SkippedDestination, 0},
+    // Parts of the list tables that say nothing the reader uses.
     {"levelnumbers", K::Destination, W::SkippedDestination, 0},
     {"listname", K::Destination, W::SkippedDestination, 0},
-    {"listoverride", K::Destination, W::SkippedDestination, 0},
     {"listpicture", K::Destination, W::SkippedDestination, 0},
     {"revtbl", K::Destination, W::SkippedDestination, 0},
     {"rsidtbl", K::Destination, W::SkippedDestination, 0},
@@ -96,9 +177,6 @@ constexpr WordInfo kControlWords[] = {
     {"aftnsepc", K::Destination, W::SkippedDestination, 0},
     {"aftncn", K::Destination, W::SkippedDestination, 0},
     {"pnseclvl", K::Destination, W::SkippedDestination, 0},
-    {"pn", K::Destination, W::SkippedDestination, 0},
-    {"pntxta", K::Destination, W::SkippedDestination, 0},
-    {"pntxtb", K::Destination, W::SkippedDestination, 0},
     {"upr", K::Destination, W::SkippedDestination, 0},
     {"sp", K::Destination, W::SkippedDestination, 0},
     {"sn", K::Destination, W::SkippedDestination, 0},
@@ -184,8 +262,11 @@ constexpr WordInfo kControlWords[] = {
     {"chcbpat", K::Value, W::Ignored, 0},
     {"object", K::Destination, W::Ignored, 0},
     {"shp", K::Destination, W::Ignored, 0},
+    // A shape's instructions hold its properties (\sp, skipped) and its text
+    // (\shptxt); \do is the older drawing object, its text in \dptxbxtext.
+    {"shpinst", K::Destination, W::Ignored, 0},
+    {"do", K::Destination, W::Ignored, 0},
     {"shppict", K::Destination, W::Ignored, 0},
-    {"ud", K::Destination, W::Ignored, 0},
     // Holds a nested row's properties and \nestrow; some writers put the
     // nested cells' text in it too, so its content is read as usual.
     {"nesttableprops", K::Destination, W::Ignored, 0},
@@ -265,7 +346,8 @@ struct Index {
   }
 };
 
-static_assert(std::size(kWords) * 4 < kControlWordSlots);
+// Under a third full: a lookup, hit or miss, seldom reads past its first slot.
+static_assert(std::size(kWords) * 3 < kControlWordSlots);
 
 }  // namespace
 

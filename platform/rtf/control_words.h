@@ -22,10 +22,11 @@ enum class WordKind : std::uint8_t {
 enum class Word : std::uint16_t {
   Unknown,
   Ignored,  // known, classified, and without effect on what is shown
-  // Document
-  Rtf, Ansi, Mac, Pc, Pca, AnsiCodePage, DefaultFont, UnicodeSkip, Unicode,
-  // Destinations
-  SkippedDestination, FontTable, ColorTable, FontAltName, Field, FieldResult, ObjectResult, ListText,
+  SkippedDestination,
+  IgnorableDestination,  // \*
+
+  // Text and its formatting: the reader's main dispatch.
+  UnicodeSkip, Unicode,
   // Font table
   Font, FontCharset, FontCodePage, FamilyNil, FamilyRoman, FamilySwiss, FamilyModern, FamilyScript,
   FamilyDecor, FamilyTech, FamilyBidi,
@@ -43,8 +44,22 @@ enum class Word : std::uint16_t {
   // Characters
   EmDash, EnDash, EmSpace, EnSpace, QuarterEmSpace, LeftQuote, RightQuote, LeftDoubleQuote,
   RightDoubleQuote, Bullet, NonBreakingSpace, NonBreakingHyphen, OptionalHyphen, LeftToRightMark,
-  RightToLeftMark, ZeroWidthJoiner, ZeroWidthNonJoiner, FootnoteMark, Backslash, OpenBrace, CloseBrace,
-  IgnorableDestination,  // \*
+  RightToLeftMark, ZeroWidthJoiner, ZeroWidthNonJoiner, Backslash, OpenBrace, CloseBrace,
+
+  // The document and its destinations: a dispatch of their own, from here on.
+  Rtf, Ansi, Mac, Pc, Pca, AnsiCodePage, DefaultFont,
+  FontTable, ColorTable, FontAltName, Field, FieldInstruction, FieldResult, ObjectResult, ListText, Footnote,
+  TextBox, UnicodeAlternatives, UnicodeAlternative,
+  // Footnotes and endnotes; the parameter of the numbering words is a NumberFormat
+  FootnoteMark, FootnoteNumbering, EndnoteNumbering, FootnoteStart, EndnoteStart, FootnoteRestart,
+  EndnoteRestart, NoteKinds, EndnoteMark,
+  // List tables, and the lists of paragraphs
+  ListTable, List, ListLevel, LevelText, LevelMarker, ListOverrideTable, ListOverride, OverrideLevel, ListId,
+  LevelFormat, LevelStartAt, LevelFollow, LevelNoRestart, LevelLegal, OverrideStartAt, OverrideFormat,
+  ListNumber, ListLevelNumber,
+  // The old paragraph numbering (\pn); the parameter of PnFormat is a NumberFormat
+  OldNumbering, OldTextBefore, OldTextAfter, PnBullet, PnBody, PnContinue, PnOutline, PnFormat, PnStart, PnFont,
+  PnFontSize, PnBold, PnItalic, PnColor,
 };
 
 struct WordInfo {

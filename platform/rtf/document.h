@@ -22,12 +22,17 @@ struct Color {
 struct Run {
   std::string text;  // UTF-8
   CharacterFormat format;
+  bool operator==(const Run&) const = default;
 };
 
 struct Paragraph {
   ParagraphFormat format;
   CharacterFormat markFormat;  // the paragraph mark's own font and size: an empty paragraph's height
   std::vector<Run> runs;
+  // A list paragraph's first runs are its number or bullet and the tab or
+  // space after it, computed from the list table (or as \listtext gave them).
+  std::uint8_t labelRuns = 0;
+  bool operator==(const Paragraph&) const = default;
 };
 
 struct Document {
@@ -35,6 +40,8 @@ struct Document {
   std::vector<Color> colors;
   std::int32_t defaultFontNumber = -1;  // \deff
   std::vector<Paragraph> paragraphs;
+
+  bool operator==(const Document&) const = default;
 
   const FontEntry* fontOf(const CharacterFormat& format) const {
     return fonts.find(format.fontNumber >= 0 ? format.fontNumber : defaultFontNumber);

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "rtf/symbol_fonts.h"
+
 namespace platform::rtf {
 
 enum class FontFamily : std::uint8_t { Nil, Roman, Swiss, Modern, Script, Decor, Tech, Bidi };
@@ -15,6 +17,8 @@ struct FontEntry {
   FontFamily family = FontFamily::Nil;
   std::int32_t charset = -1;   // \fcharset; -1 = not stated
   std::int32_t codePage = 0;   // \cpg, else derived from charset; 0 = the document's code page
+  SymbolEncoding symbol = SymbolEncoding::None;  // a font of symbols: how its bytes map
+  bool operator==(const FontEntry&) const = default;
 };
 
 class FontTable {
@@ -24,7 +28,9 @@ class FontTable {
   const FontEntry* find(std::int32_t number) const;
   FontEntry* find(std::int32_t number);
   const std::vector<FontEntry>& entries() const { return entries_; }
+  std::vector<FontEntry>& entries() { return entries_; }
   bool empty() const { return entries_.empty(); }
+  bool operator==(const FontTable&) const = default;
 
  private:
   std::vector<FontEntry> entries_;

@@ -1,6 +1,7 @@
 #pragma once
 // Everything RTF scopes to a group. The reader copies this on '{' and
-// restores it on '}'; \plain resets `character`, \pard resets `paragraph`.
+// restores it on '}'; \plain resets `character`, \pard resets `paragraph`
+// and the paragraph's list.
 #include <cstdint>
 
 #include "rtf/formats.h"
@@ -9,7 +10,23 @@ namespace platform::rtf {
 
 // Where the text of a group goes. Destinations never shown are not listed:
 // the reader skips their bytes without tokenising them in full.
-enum class Destination : std::uint8_t { Body, FontTable, FontAltName, ColorTable };
+enum class Destination : std::uint8_t {
+  Body,
+  FontTable,
+  FontAltName,
+  ColorTable,
+  Discarded,         // read for its words, its text dropped (the ANSI form in \upr)
+  FieldInstruction,  // \fldinst: what the field computes
+  ListTable,         // \listtable and its \list
+  ListLevel,         // a \listlevel, in a list or an override
+  LevelText,         // \leveltext
+  LevelMarker,       // \levelmarker
+  ListOverrideTable, // \listoverridetable and its \listoverride
+  OverrideLevel,     // \lfolevel
+  OldNumbering,      // \pn
+  OldTextBefore,     // \pntxtb
+  OldTextAfter,      // \pntxta
+};
 
 struct GroupState {
   Destination destination = Destination::Body;
@@ -17,9 +34,14 @@ struct GroupState {
   ParagraphFormat paragraph;
   int codePage = 0;              // from the run's font (\f); 0 = the document's default
   std::int32_t unicodeSkip = 1;  // \uc: fallback characters after each \u
-  std::int32_t pendingSkip = 0;  // fallback characters of the last \u still to skip
   TabKind nextTabKind = TabKind::Left;  // \tqr/\tqc/\tqdec apply to the next \tx
   std::int32_t fontNumber = -1;  // in the font table: the entry being defined
+  // The paragraph's list, reset by \pard with the rest of the paragraph.
+  std::int32_t listNumber = 0;       // \ls; 0 = none
+  std::uint8_t listLevel = 0;        // \ilvl
+  bool indentGiven = false;          // \li or \fi since \pard: they win over the list level's
+  std::int32_t oldNumbering = -1;    // \pn of this paragraph: an index into the reader's; -1 = none
+  std::uint8_t ends = 0;             // what this group started that ends with it (the reader's flags)
 };
 
 }  // namespace platform::rtf

@@ -1,106 +1,9 @@
 #include "rtf/reader.h"
 
-#include <algorithm>
-#include <vector>
-
-#include "rtf/code_pages.h"
-#include "rtf/control_words.h"
-#include "rtf/group_state.h"
-#include "rtf/text_decoder.h"
-#include "rtf/tokenizer.h"
+#include "rtf/reader_impl.h"
 
 namespace platform::rtf {
-namespace {
-
-constexpr std::uint32_t kReplacement = 0xFFFD;
-constexpr std::int32_t kMaxUnicodeSkip = 16;
-constexpr std::int32_t kMaxLengthTwips = 31680;    // 22 inches, Word's own limit
-constexpr std::int32_t kMaxSizeHalfPoints = 3276;  // 1638 pt, Word's own limit
-
-std::int32_t Clamp(std::int32_t value, std::int32_t low, std::int32_t high) { return std::clamp(value, low, high); }
-std::int32_t ClampLength(std::int32_t twips) { return Clamp(twips, -kMaxLengthTwips, kMaxLengthTwips); }
-
-int EffectiveCodePage(const FontEntry& font) {
-  return font.codePage ? font.codePage : CodePageForCharset(font.charset);
-}
-
-class Reader {
- public:
-  explicit Reader(std::string_view input) : tokenizer_(input) {
-    stack_.reserve(64);
-    stack_.emplace_back();
-    // A rough guess that saves most regrowth of the paragraph list.
-    document_.paragraphs.reserve(input.size() / 512);
-  }
-
-  Document read();
-
- private:
-  GroupState& state() { return stack_.back(); }
-
-  void onGroupStart();
-  void onGroupEnd();
-  void onControl(const Token& token);
-  void onWord(const WordInfo& info, const Token& token);
-  void onText(std::string_view bytes);
-  void onHexByte(std::uint8_t byte);
-  void onUnicode(std::int32_t value);
-  // Fallback characters of a \u are consumed one per text byte, \'hh or control word.
-  bool consumeFallback() {
-    if (state().pendingSkip <= 0) return false;
-    --state().pendingSkip;
-    return true;
-  }
-  void skipDestination();
-
-  // Body output.
-  void emitBytes(std::string_view bytes);
-  void emitCodePoint(std::uint32_t codePoint);
-  void emitUtf8(std::string_view text);
-  void flushBytes();
-  void flushSurrogate();
-  Run& runFor(const CharacterFormat& format);
-  // The run that text in the current character format goes to, while no
-  // word or group end may have changed that format: the common case of
-  // many \u in a row then appends without comparing formats.
-  Run& currentRun() {
-    if (!currentRun_) currentRun_ = &runFor(state().character);
-    return *currentRun_;
-  }
-  void endParagraph();
-  bool paragraphHasText() const { return !paragraph_.runs.empty() || !pendingBytes_.empty(); }
-
-  // Font and colour tables.
-  void onTableText(std::string_view bytes);
-  void commitFontName();
-  void commitColor();
-  int defaultCodePage();
-  int codePageOfFont(std::int32_t number);
-
-  Tokenizer tokenizer_;
-  std::vector<GroupState> stack_;
-  bool finished_ = false;
-  int overflowDepth_ = 0;      // groups opened past kMaxGroupDepth and not yet closed
-  bool ignorableNext_ = false;  // \* seen: an unknown word after it skips its group
-
-  Document document_;
-  Paragraph paragraph_;
-  TextDecoder decoder_;
-  std::string pendingBytes_;  // text bytes not yet decoded: gathered, then decoded at once
-  int pendingCodePage_ = 0;
-  CharacterFormat pendingFormat_;
-  std::uint32_t pendingHighSurrogate_ = 0;
-  Run* currentRun_ = nullptr;  // see currentRun(); null when it must be found again
-
-  int documentCodePage_ = 1252;  // \ansi, \mac, \pc, \pca, \ansicpg
-  int cachedDefaultCodePage_ = 0;
-  int footnoteCount_ = 0;
-
-  std::string fontNameBytes_;
-  bool fontNameForAlternate_ = false;
-  Color color_;
-  bool colorHasValue_ = false;
-};
+namespace detail {
 
 Document Reader::read() {
   for (;;) {
@@ -108,7 +11,9 @@ Document Reader::read() {
     switch (token.kind) {
       case TokenKind::End:
         flushSurrogate();
+        if (readingListText_) endListText();
         if (paragraphHasText()) endParagraph();
+        if (pendingMark_) numberNote(false);
         return std::move(document_);
       case TokenKind::GroupStart:
         onGroupStart();
@@ -123,8 +28,7 @@ Document Reader::read() {
         onHexByte(token.byte);
         break;
       case TokenKind::Binary:
-        consumeFallback();  // binary data outside a picture carries no text
-        break;
+        break;  // binary data outside a picture carries no text
       case TokenKind::ControlWord:
       case TokenKind::ControlSymbol:
         onControl(token);
@@ -133,56 +37,76 @@ Document Reader::read() {
   }
 }
 
-void Reader::onGroupStart() {
+inline void Reader::onGroupStart() {
   ignorableNext_ = false;
-  state().pendingSkip = 0;  // a group boundary ends a \u's fallback
   if (static_cast<int>(stack_.size()) > kMaxGroupDepth) {
     ++overflowDepth_;
     return;
   }
   stack_.push_back(stack_.back());
+  stack_.back().ends = 0;
 }
 
-void Reader::onGroupEnd() {
+inline void Reader::onGroupEnd() {
   ignorableNext_ = false;
-  currentRun_ = nullptr;
   if (overflowDepth_ > 0) {
     --overflowDepth_;
     return;
   }
   if (stack_.size() <= 1) return;  // a closing brace with no group open: ignored
-  const Destination closing = state().destination;
-  if (closing == Destination::FontTable || closing == Destination::FontAltName) commitFontName();
-  if (closing == Destination::FontAltName) fontNameForAlternate_ = false;
-  // Text gathered under this group's code page is decoded before it changes.
+  closeGroup();
+}
+
+void Reader::closeGroup() {
+  GroupState& closing = state();
+  const Destination destination = closing.destination;
+  if (destination == Destination::FontTable || destination == Destination::FontAltName) commitFontName();
+  if (destination == Destination::FontAltName) fontNameForAlternate_ = false;
+  const std::uint8_t ends = closing.ends;
+  if (ends) {
+    if (ends & kEndsListText) endListText();
+    if ((ends & kEndsTextBox) && paragraphHasText()) endParagraph();
+    if (ends & kEndsListLevel) {
+      CharacterFormat label = closing.character;
+      if (label.fontNumber < 0) label.fontNumber = latinFontOfLevel();
+      lists_.endLevel(label, closing.paragraph, closing.indentGiven);
+    }
+    if (ends & kEndsOverrideLevel) lists_.endOverrideLevel();
+    if (ends & kEndsList) lists_.endList(listTable_);
+    if (ends & kEndsListOverride) lists_.endOverride(listTable_);
+    if (ends & kEndsField) endField();
+  }
+  // The document's last paragraph, if no \par ends it, has the format its group gave it.
+  if (stack_.size() == 2 && destination == Destination::Body && paragraphHasText()) endParagraph();
+  // Bytes not yet decoded keep the code page and format they came with:
+  // emitBytes decodes them when the next bytes differ in either.
   stack_.pop_back();
+  if (ends & kEndsOldNumbering) {
+    // The \pn group belongs to the paragraph's properties, in the group around it.
+    oldNumberings_.push_back(lists_.endOldNumbering());
+    state().oldNumbering = static_cast<std::int32_t>(oldNumberings_.size() - 1);
+  }
   // As word processors do, reading ends with the group that holds the
   // document: junk after it, or after one closing brace too many, is not text.
   if (stack_.size() == 1) finished_ = true;
-  if (closing == Destination::FontTable && state().destination != Destination::FontTable) cachedDefaultCodePage_ = 0;
+  if (destination == Destination::FontTable && state().destination != Destination::FontTable) endFontTable();
 }
 
 void Reader::skipDestination() {
   // The group's '{' has pushed a state; its '}' is consumed by the skip.
   tokenizer_.skipRestOfGroup();
   ignorableNext_ = false;
-  currentRun_ = nullptr;  // the group's end restores the format outside it
   if (overflowDepth_ > 0) {
     --overflowDepth_;
   } else if (stack_.size() > 1) {
-    stack_.pop_back();
-    if (stack_.size() == 1) finished_ = true;
+    closeGroup();
   }
 }
 
-void Reader::onControl(const Token& token) {
+inline void Reader::onControl(const Token& token) {
   const WordInfo& info = LookupControlWord(token.text, token.key);
   if (info.word == Word::IgnorableDestination) {
     ignorableNext_ = true;
-    return;
-  }
-  if (consumeFallback()) {
-    ignorableNext_ = false;
     return;
   }
   const bool ignorable = ignorableNext_;
@@ -194,13 +118,12 @@ void Reader::onControl(const Token& token) {
     return;
   }
   // Most words of a file change nothing shown (\lang, \loch, \rtlch...):
-  // they leave the current run as it is.
+  // they end here, before the dispatch.
   if (info.word == Word::Unknown || info.word == Word::Ignored) return;
   onWord(info, token);
 }
 
-void Reader::onWord(const WordInfo& info, const Token& token) {
-  if (info.word != Word::Unicode) currentRun_ = nullptr;  // it may change the character format
+inline void Reader::onWord(const WordInfo& info, const Token& token) {
   GroupState& s = state();
   const std::int32_t param = token.hasParam ? token.param : info.defaultParam;
   const bool on = info.kind != WordKind::Toggle || param != 0;
@@ -208,67 +131,17 @@ void Reader::onWord(const WordInfo& info, const Token& token) {
   CharacterFormat& chr = s.character;
   ParagraphFormat& par = s.paragraph;
 
+  if (info.word >= Word::Rtf) {
+    onDocumentWord(info, param);
+    return;
+  }
   switch (info.word) {
-    case Word::Unknown:
-    case Word::Ignored:
-    case Word::IgnorableDestination:
-    case Word::SkippedDestination:
-    case Word::Rtf:
-    case Word::Field:
-    case Word::FieldResult:
-    case Word::ObjectResult:
-    case Word::ListText:
-      break;
 
-    case Word::Ansi:
-      documentCodePage_ = 1252;
-      cachedDefaultCodePage_ = 0;
-      break;
-    case Word::Mac:
-      documentCodePage_ = kCodePageMacRoman;
-      cachedDefaultCodePage_ = 0;
-      break;
-    case Word::Pc:
-      documentCodePage_ = 437;
-      cachedDefaultCodePage_ = 0;
-      break;
-    case Word::Pca:
-      documentCodePage_ = 850;
-      cachedDefaultCodePage_ = 0;
-      break;
-    case Word::AnsiCodePage:
-      // \ansicpg0 occurs in the wild and means nothing better than ANSI.
-      documentCodePage_ = param > 0 ? param : 1252;
-      cachedDefaultCodePage_ = 0;
-      break;
-    case Word::DefaultFont:
-      document_.defaultFontNumber = param;
-      cachedDefaultCodePage_ = 0;
-      break;
     case Word::UnicodeSkip:
       s.unicodeSkip = Clamp(param, 0, kMaxUnicodeSkip);
       break;
     case Word::Unicode:
       onUnicode(param);
-      break;
-
-    case Word::FontTable:
-      s.destination = Destination::FontTable;
-      s.fontNumber = -1;
-      break;
-    case Word::FontAltName:
-      if (s.destination == Destination::FontTable) {
-        commitFontName();
-        s.destination = Destination::FontAltName;
-        fontNameForAlternate_ = true;
-      } else {
-        skipDestination();
-      }
-      break;
-    case Word::ColorTable:
-      s.destination = Destination::ColorTable;
-      color_ = Color{};
-      colorHasValue_ = false;
       break;
 
     case Word::Font:
@@ -346,14 +219,24 @@ void Reader::onWord(const WordInfo& info, const Token& token) {
     case Word::ParagraphDefault:
       par = ParagraphFormat{};
       s.nextTabKind = TabKind::Left;
+      s.listNumber = 0;
+      s.listLevel = 0;
+      s.indentGiven = false;
+      s.oldNumbering = -1;
       break;
     case Word::AlignLeft: par.alignment = Alignment::Left; break;
     case Word::AlignCenter: par.alignment = Alignment::Center; break;
     case Word::AlignRight: par.alignment = Alignment::Right; break;
     case Word::AlignJustify: par.alignment = Alignment::Justify; break;
-    case Word::LeftIndent: par.leftIndentTwips = ClampLength(param); break;
+    case Word::LeftIndent:
+      par.leftIndentTwips = ClampLength(param);
+      s.indentGiven = true;
+      break;
     case Word::RightIndent: par.rightIndentTwips = ClampLength(param); break;
-    case Word::FirstLineIndent: par.firstLineIndentTwips = ClampLength(param); break;
+    case Word::FirstLineIndent:
+      par.firstLineIndentTwips = ClampLength(param);
+      s.indentGiven = true;
+      break;
     case Word::SpaceBefore: par.spaceBeforeTwips = Clamp(param, 0, kMaxLengthTwips); break;
     case Word::SpaceAfter: par.spaceAfterTwips = Clamp(param, 0, kMaxLengthTwips); break;
     case Word::LineSpacing: par.lineSpacingValue = ClampLength(param); break;
@@ -367,8 +250,10 @@ void Reader::onWord(const WordInfo& info, const Token& token) {
     case Word::TabKindCenter: s.nextTabKind = TabKind::Center; break;
     case Word::TabKindDecimal: s.nextTabKind = TabKind::Decimal; break;
 
-    case Word::ParagraphEnd:
     case Word::SectionEnd:
+      notes_.onSectionEnd();
+      [[fallthrough]];
+    case Word::ParagraphEnd:
     case Word::PageBreak:
     case Word::CellEnd:
       if (inBody) endParagraph();
@@ -398,54 +283,58 @@ void Reader::onWord(const WordInfo& info, const Token& token) {
     case Word::RightToLeftMark: emitCodePoint(0x200F); break;
     case Word::ZeroWidthJoiner: emitCodePoint(0x200D); break;
     case Word::ZeroWidthNonJoiner: emitCodePoint(0x200C); break;
-    case Word::FootnoteMark:
-      // Footnote bodies are skipped; the mark in the text shows its running number.
-      if (inBody) emitUtf8(std::to_string(++footnoteCount_));
-      break;
     case Word::Backslash: onText("\\"); break;
     case Word::OpenBrace: onText("{"); break;
     case Word::CloseBrace: onText("}"); break;
+    default:
+      break;  // the words dispatched above, and those without effect
   }
 }
 
-void Reader::onUnicode(std::int32_t value) {
+inline void Reader::onUnicode(std::int32_t value) {
   // \u is a signed 16-bit value: negative ones stand for 32768..65535.
   std::uint32_t codePoint = value < 0 ? static_cast<std::uint32_t>(value + 65536) : static_cast<std::uint32_t>(value);
   if (value < -32768) codePoint = kReplacement;
   GroupState& s = state();
-  if (s.destination == Destination::Body) {
-    if (codePoint >= 0xD800 && codePoint <= 0xDBFF) {
-      flushSurrogate();
-      flushBytes();
-      pendingHighSurrogate_ = codePoint;
-    } else if (codePoint >= 0xDC00 && codePoint <= 0xDFFF && pendingHighSurrogate_) {
-      const std::uint32_t combined = 0x10000 + ((pendingHighSurrogate_ - 0xD800) << 10) + (codePoint - 0xDC00);
-      pendingHighSurrogate_ = 0;
-      emitCodePoint(combined);
-    } else {
-      emitCodePoint(codePoint);
-    }
-  } else if (s.destination == Destination::FontTable || s.destination == Destination::FontAltName) {
-    AppendUtf8(codePoint, fontNameBytes_);  // font names are ASCII in practice; kept as given
+  switch (s.destination) {
+    case Destination::Body:
+      if (codePoint >= 0xD800 && codePoint <= 0xDBFF) {
+        flushSurrogate();
+        flushBytes();
+        pendingHighSurrogate_ = codePoint;
+      } else if (codePoint >= 0xDC00 && codePoint <= 0xDFFF && pendingHighSurrogate_) {
+        const std::uint32_t combined = 0x10000 + ((pendingHighSurrogate_ - 0xD800) << 10) + (codePoint - 0xDC00);
+        pendingHighSurrogate_ = 0;
+        emitCodePoint(combined);
+      } else {
+        if (currentCodePage() == kCodePageSymbol) codePoint = SymbolCodePoint(symbolEncodingOf(s.character), codePoint);
+        emitCodePoint(codePoint);
+      }
+      break;
+    case Destination::FontTable:
+    case Destination::FontAltName:
+      AppendUtf8(codePoint, fontNameBytes_);  // font names are ASCII in practice; kept as given
+      break;
+    case Destination::LevelText: lists_.levelText().addCodePoint(codePoint); break;
+    case Destination::OldTextBefore: lists_.oldText(true).addCodePoint(codePoint); break;
+    case Destination::OldTextAfter: lists_.oldText(false).addCodePoint(codePoint); break;
+    case Destination::FieldInstruction:
+      if (fields_.back().instruction.size() < kMaxFieldInstruction) AppendUtf8(codePoint, fields_.back().instruction);
+      break;
+    default:
+      break;
   }
-  // The fallback is mostly one \'hh or one byte: the tokenizer passes over
-  // it at once; what it cannot (a control word, say) is consumed token by token.
-  state().pendingSkip = tokenizer_.skipSimpleFallback(state().unicodeSkip);
-  // Body text goes on straight from the tokenizer while it stays \u and
-  // ASCII: no token, word lookup or format check for each letter.
-  if (s.destination == Destination::Body && s.pendingSkip == 0 && !pendingHighSurrogate_ && stack_.size() > 1) {
-    const int codePage = s.codePage ? s.codePage : defaultCodePage();
-    tokenizer_.readUnicodeText(currentRun().text, s.unicodeSkip, codePage != kCodePageSymbol);
-  }
+  SkipFallback(tokenizer_, s.unicodeSkip);
+  // Body text goes on straight from the bytes while it stays \u and ASCII:
+  // no token, word lookup or format check for each letter. A symbol font's
+  // letters are its own and go the token path.
+  if (unicodeText_ == UnicodeTextPath::Shortcut && s.destination == Destination::Body && !pendingHighSurrogate_ &&
+      stack_.size() > 1 && currentCodePage() != kCodePageSymbol)
+    ReadUnicodeText(tokenizer_, runFor(state().character).text, s.unicodeSkip);
 }
 
-void Reader::onText(std::string_view bytes) {
-  GroupState& s = state();
-  if (s.pendingSkip > 0) {
-    const auto skipped = std::min<std::size_t>(static_cast<std::size_t>(s.pendingSkip), bytes.size());
-    s.pendingSkip -= static_cast<std::int32_t>(skipped);
-    bytes.remove_prefix(skipped);
-  }
+inline void Reader::onText(std::string_view bytes) {
+  const GroupState& s = state();
   ignorableNext_ = false;
   // Text outside every group is not part of a document (junk before "{\rtf").
   if (bytes.empty() || stack_.size() == 1) return;
@@ -465,8 +354,8 @@ void Reader::onText(std::string_view bytes) {
   if (start < bytes.size()) emitBytes(bytes.substr(start));
 }
 
-void Reader::onHexByte(std::uint8_t byte) {
-  if (consumeFallback() || stack_.size() == 1) return;
+inline void Reader::onHexByte(std::uint8_t byte) {
+  if (stack_.size() == 1) return;
   ignorableNext_ = false;
   const char c = static_cast<char>(byte);
   if (state().destination != Destination::Body) {
@@ -490,9 +379,14 @@ int Reader::defaultCodePage() {
   return cachedDefaultCodePage_;
 }
 
+SymbolEncoding Reader::symbolEncodingOf(const CharacterFormat& format) const {
+  const FontEntry* font = document_.fontOf(format);
+  return font && font->symbol != SymbolEncoding::None ? font->symbol : SymbolEncoding::Other;
+}
+
 void Reader::emitBytes(std::string_view bytes) {
   flushSurrogate();
-  const int codePage = state().codePage ? state().codePage : defaultCodePage();
+  const int codePage = currentCodePage();
   if (!pendingBytes_.empty() && (codePage != pendingCodePage_ || !(pendingFormat_ == state().character)))
     flushBytes();
   if (pendingBytes_.empty()) {
@@ -504,7 +398,13 @@ void Reader::emitBytes(std::string_view bytes) {
 
 void Reader::flushBytes() {
   if (pendingBytes_.empty()) return;
-  decoder_.decode(pendingBytes_, pendingCodePage_, runFor(pendingFormat_).text);
+  std::string& out = runFor(pendingFormat_).text;
+  if (pendingCodePage_ == kCodePageSymbol) {
+    const SymbolEncoding encoding = symbolEncodingOf(pendingFormat_);
+    for (const char c : pendingBytes_) AppendUtf8(SymbolCharacter(encoding, static_cast<std::uint8_t>(c)), out);
+  } else {
+    decoder_.decode(pendingBytes_, pendingCodePage_, out);
+  }
   pendingBytes_.clear();
 }
 
@@ -519,7 +419,7 @@ void Reader::emitCodePoint(std::uint32_t codePoint) {
   if (state().destination != Destination::Body) return;
   flushSurrogate();
   flushBytes();
-  AppendUtf8(codePoint, currentRun().text);
+  AppendUtf8(codePoint, runFor(state().character).text);
 }
 
 void Reader::emitUtf8(std::string_view text) {
@@ -529,69 +429,15 @@ void Reader::emitUtf8(std::string_view text) {
 }
 
 Run& Reader::runFor(const CharacterFormat& format) {
-  currentRun_ = nullptr;  // runs may move as the list grows
   auto& runs = paragraph_.runs;
   if (runs.empty() || !(runs.back().format == format)) runs.push_back(Run{{}, format});
   return runs.back();
 }
 
-void Reader::endParagraph() {
-  flushSurrogate();
-  flushBytes();
-  Paragraph& done = document_.paragraphs.emplace_back();
-  done.format = state().paragraph;
-  done.markFormat = state().character;
-  done.runs = std::move(paragraph_.runs);
-  currentRun_ = nullptr;
-  paragraph_.runs.clear();
+}  // namespace detail
+
+Document ReadRtf(std::string_view bytes, UnicodeTextPath unicodeText) {
+  return detail::Reader(bytes, unicodeText).read();
 }
-
-void Reader::onTableText(std::string_view bytes) {
-  GroupState& s = state();
-  for (char c : bytes) {
-    if (s.destination == Destination::ColorTable) {
-      if (c == ';') commitColor();
-    } else if (c == ';') {
-      commitFontName();
-    } else {
-      fontNameBytes_.push_back(c);
-    }
-  }
-}
-
-void Reader::commitFontName() {
-  const GroupState& s = state();
-  if (fontNameBytes_.empty() || s.fontNumber < 0) {
-    fontNameBytes_.clear();
-    return;
-  }
-  FontEntry* existing = document_.fonts.find(s.fontNumber);
-  if (!existing) {
-    fontNameBytes_.clear();
-    return;
-  }
-  FontEntry& font = *existing;
-  std::string name;
-  const int codePage = EffectiveCodePage(font);
-  decoder_.decode(fontNameBytes_, codePage ? codePage : documentCodePage_, name);
-  fontNameBytes_.clear();
-  const auto first = name.find_first_not_of(' ');
-  const auto last = name.find_last_not_of(' ');
-  name = first == std::string::npos ? std::string() : name.substr(first, last - first + 1);
-  std::string& target = fontNameForAlternate_ ? font.alternateName : font.name;
-  if (target.empty()) target = std::move(name);
-}
-
-void Reader::commitColor() {
-  Color color = color_;
-  color.automatic = !colorHasValue_;
-  document_.colors.push_back(color);
-  color_ = Color{};
-  colorHasValue_ = false;
-}
-
-}  // namespace
-
-Document ReadRtf(std::string_view bytes) { return Reader(bytes).read(); }
 
 }  // namespace platform::rtf

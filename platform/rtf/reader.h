@@ -12,6 +12,12 @@ namespace platform::rtf {
 // Groups nested deeper than this are counted but not given their own state.
 inline constexpr int kMaxGroupDepth = 512;
 
-Document ReadRtf(std::string_view bytes);
+// How body text of \uN escapes is read. The shortcut takes runs of them
+// straight from the bytes; the token path takes each escape as a token.
+// Both give the same document: the token path is there for the tests that
+// show it.
+enum class UnicodeTextPath { Shortcut, Tokens };
+
+Document ReadRtf(std::string_view bytes, UnicodeTextPath unicodeText = UnicodeTextPath::Shortcut);
 
 }  // namespace platform::rtf

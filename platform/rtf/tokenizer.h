@@ -3,7 +3,6 @@
 // input, which must outlive the tokens. Any byte sequence is accepted.
 // The per-token path is defined here, inline, since the reader calls it
 // once for every token; what is rare (\bin, skipping a group) is out of line.
-#include <string>
 #include <string_view>
 
 #include "rtf/byte_scan.h"
@@ -14,8 +13,9 @@ namespace platform::rtf {
 
 class Tokenizer {
  public:
-  // Parameters beyond this are clamped; RTF's own parameters are 16- or 32-bit.
-  static constexpr std::int32_t kMaxParam = 1'000'000'000;
+  // Parameters beyond 32 bits are clamped: RTF's own are 16- or 32-bit
+  // signed, and list ids use the whole range.
+  static constexpr std::int32_t kMaxParam = 2'147'483'647;
 
   explicit Tokenizer(std::string_view input) : input_(input) {}
 
@@ -26,24 +26,14 @@ class Tokenizer {
   // Returns false when the input ends first.
   bool skipRestOfGroup();
 
-  // Consumes up to `count` fallback characters of a \u where they are the
-  // common kind: a \'hh escape or a plain byte (line ends, which RTF
-  // ignores, are passed over uncounted). Stops at anything else - a control
-  // word, a brace, a malformed escape - and returns how many remain, for
-  // the reader to consume token by token.
-  std::int32_t skipSimpleFallback(std::int32_t count);
-
-  // Reads on through the commonest body text - \uN escapes, each followed
-  // by `fallbackCount` fallbacks of the simple kind, and (with `withAscii`)
-  // printable ASCII between them - appending it to `out` as UTF-8. Text of
-  // Cyrillic documents is almost all of this, and taking it here costs a
-  // few instructions a byte instead of two tokens a letter. It stops before
-  // anything else, and before a \u it cannot finish (a surrogate, a value
-  // out of range, a fallback of another kind), for the token path to read.
-  void readUnicodeText(std::string& out, std::int32_t fallbackCount, bool withAscii);
-
   std::size_t position() const { return pos_; }
   bool atEnd() const { return pos_ >= input_.size(); }
+  std::string_view input() const { return input_; }
+  // Where a view of the input (a token's text) starts in it.
+  std::size_t offsetOf(std::string_view view) const { return static_cast<std::size_t>(view.data() - input_.data()); }
+  // Goes on from `position`, which is at most the input's size: to read a
+  // token again, or on past bytes a caller read itself.
+  void seek(std::size_t position) { pos_ = position; }
 
  private:
   Token readControl(std::size_t start);
@@ -125,9 +115,11 @@ inline Token Tokenizer::readControlWord(std::size_t start) {
     for (unsigned digit; p < nineOn && (digit = static_cast<unsigned char>(*p) - 48u) < 10u; ++p)
       value = value * 10 + digit;
     // Overlong digit strings are consumed but clamped, so time stays linear.
-    for (; p < end && scan::IsDigit(static_cast<unsigned char>(*p)); ++p)
-      if (value <= kMaxParam) value = value * 10 + (*p - '0');
-    if (value > kMaxParam) value = kMaxParam;
+    if (p == nineOn) {
+      for (; p < end && scan::IsDigit(static_cast<unsigned char>(*p)); ++p)
+        if (value <= kMaxParam) value = value * 10 + (*p - '0');
+      if (value > kMaxParam) value = kMaxParam;
+    }
     token.hasParam = true;
     token.param = static_cast<std::int32_t>(negative ? -value : value);
   }

@@ -1,7 +1,8 @@
 // A long session at the keyboard: every node of the expanded catalogue in
-// turn, down to the end and back up, thousands of times, with an export
-// now and then. Memory and descriptors stay level after warm-up, and each
-// scratch file written is exactly its document.
+// turn, down to the end and back up, over and over (ten thousand document
+// selections are about 36 round trips), with an export now and then.
+// Memory and descriptors stay level after warm-up, and each scratch file
+// written is exactly its document.
 
 #include "process_figures.h"
 #include "reliability_fixture.h"
@@ -15,7 +16,7 @@ using platform::driver::Key;
 using platform::driver::PressKey;
 
 // Document selections to make; KORDALEN_LONG_RUN_SELECTIONS overrides it
-// (CTest sets it for the shorter everyday run).
+// (CTest passes the same count, so that a run can be made shorter there).
 int selectionsWanted() {
     const char* configured = std::getenv("KORDALEN_LONG_RUN_SELECTIONS");
     return configured ? std::atoi(configured) : 10000;

@@ -1,18 +1,24 @@
 // The shared corpus of real RTF files: every file loads without crashing and
-// in bounded time, and its text agrees with LibreOffice's reading of it.
+// in bounded time, and its text agrees with LibreOffice's reading of it,
+// but for the differences listed, each for its reason.
 #include <QFont>
 #include <QTextDocument>
+#include <cctype>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "gui_test_main.h"
+#include "libreoffice_differences.h"
 #include "richtext/rich_text_loader.h"
 #include "rtf/plain_text.h"
 #include "rtf/reader.h"
+#include "rtf_test_util.h"
 
 namespace platform::rtf {
 namespace {
@@ -22,8 +28,9 @@ namespace fs = std::filesystem;
 const fs::path kCorpus = fs::path(KORDALEN_SHARED) / "rtf-corpus";
 const fs::path kReference = fs::path(KORDALEN_SHARED) / "rtf-corpus-reference";
 
-// Exact agreement reached when this floor was set: 341 of 393 files (86.8%).
-constexpr double kAgreementFloor = 0.85;
+// Exact agreement when this floor was set: 342 of 394 files (86.8%); the
+// other 52 are listed in libreoffice_differences.h with their reasons.
+constexpr double kAgreementFloor = 0.865;
 // Far above a linear read of the largest file: catches hangs, not slowness.
 constexpr auto kMaxReadTimePerFile = std::chrono::milliseconds(5000);
 
@@ -32,11 +39,18 @@ std::string ReadFile(const fs::path& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// Writers of other systems name their files .RTF as often as .rtf.
+bool IsRtfName(const fs::path& path) {
+  std::string extension = path.extension().string();
+  for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return extension == ".rtf";
+}
+
 std::vector<fs::path> CorpusFiles() {
   std::vector<fs::path> files;
   if (!fs::is_directory(kCorpus)) return files;
   for (const auto& entry : fs::recursive_directory_iterator(kCorpus))
-    if (entry.is_regular_file() && entry.path().extension() == ".rtf") files.push_back(entry.path());
+    if (entry.is_regular_file() && IsRtfName(entry.path())) files.push_back(entry.path());
   std::sort(files.begin(), files.end());
   return files;
 }
@@ -91,6 +105,10 @@ TEST_F(Corpus, EveryFileReadsQuickly) {
   }
 }
 
+TEST_F(Corpus, EveryFileReadsAlikeOnBothUnicodePaths) {
+  for (const fs::path& file : files) EXPECT_TRUE(test::BothUnicodePathsAgree(ReadFile(file))) << file;
+}
+
 TEST_F(Corpus, EveryFileLoadsIntoATextDocument) {
   for (const fs::path& file : files) {
     QTextDocument doc;
@@ -100,17 +118,27 @@ TEST_F(Corpus, EveryFileLoadsIntoATextDocument) {
 }
 
 TEST_F(Corpus, TextAgreesWithLibreOffice) {
+  std::map<std::string, std::string_view> deliberate;
+  for (const test::Difference& d : test::kDeliberateDifferences) deliberate.emplace(d.file, d.reason);
   int compared = 0;
   int agreeing = 0;
   for (const fs::path& file : files) {
     const fs::path reference = kReference / fs::relative(file, kCorpus).concat(".txt");
     if (!fs::exists(reference)) continue;
     ++compared;
-    if (Normalized(PlainText(ReadRtf(ReadFile(file)))) == Normalized(ReadFile(reference)))
+    const std::string name = fs::relative(file, kCorpus).string();
+    const auto listed = deliberate.find(name);
+    if (Normalized(PlainText(ReadRtf(ReadFile(file)))) == Normalized(ReadFile(reference))) {
       ++agreeing;
-    else
-      std::cout << "differs: " << fs::relative(file, kCorpus).string() << "\n";
+      EXPECT_EQ(listed, deliberate.end()) << name << " agrees now: take it off the list of deliberate differences";
+    } else if (listed != deliberate.end()) {
+      std::cout << "differs on purpose: " << name << ": " << listed->second << "\n";
+    } else {
+      ADD_FAILURE() << name << " differs from LibreOffice's text";
+    }
+    if (listed != deliberate.end()) deliberate.erase(listed);
   }
+  for (const auto& [name, reason] : deliberate) ADD_FAILURE() << "listed but not compared: " << name;
   ASSERT_GT(compared, 0);
   const double rate = static_cast<double>(agreeing) / compared;
   std::cout << "agreement with LibreOffice: " << agreeing << " of " << compared << " files (" << rate * 100

@@ -161,6 +161,22 @@ TEST(ReaderFormat, EmptyParagraphKeepsItsMarkFontAndSize) {
   EXPECT_EQ(doc.fontOf(empty.markFormat)->name, "Minion Pro");
 }
 
+TEST(ReaderFormat, UnterminatedLastParagraphKeepsItsFormat) {
+  const Document doc = ReadRtf(R"({\rtf1\pard\qc\li400 a\par\pard\qr b})");
+  ASSERT_EQ(doc.paragraphs.size(), 2u);
+  EXPECT_EQ(doc.paragraphs[1].format.alignment, Alignment::Right);
+}
+
+TEST(ReaderFormat, SymbolFontNameIsInLetters) {
+  // The name of a \fcharset2 font is not in the font's own symbols.
+  const Document doc = ReadRtf(R"({\rtf1{\fonttbl{\f1\froman\fcharset2 Symbol;}{\f2\fcharset2 Wingdings;}}\f1 a\par})");
+  ASSERT_EQ(doc.fonts.entries().size(), 2u);
+  EXPECT_EQ(doc.fonts.find(1)->name, "Symbol");
+  EXPECT_EQ(doc.fonts.find(1)->symbol, SymbolEncoding::Symbol);
+  EXPECT_EQ(doc.fonts.find(2)->name, "Wingdings");
+  EXPECT_EQ(doc.fontOf(OnlyRun(doc).format)->name, "Symbol");  // the run keeps its font
+}
+
 TEST(ReaderFormat, FontCodePageRestoredAtGroupEnd) {
   // The inner \f0 switches to 1252 for its group only.
   const Document doc = ReadRtf(

@@ -14,6 +14,7 @@ namespace {
 class ReaderRobustness : public testing::TestWithParam<TextCase> {};
 
 TEST_P(ReaderRobustness, RecoversTheText) { EXPECT_EQ(TextOf(GetParam().rtf), GetParam().text); }
+TEST_P(ReaderRobustness, ReadsAlikeOnBothUnicodePaths) { EXPECT_TRUE(BothUnicodePathsAgree(GetParam().rtf)); }
 
 const TextCase kCases[] = {
     {"Empty", "", ""},

@@ -8,25 +8,28 @@
 namespace platform::rtf::test {
 namespace {
 
-class ReaderText : public testing::TestWithParam<TextCase> {};
-
 TEST_P(ReaderText, ShowsExactlyTheExpectedText) { EXPECT_EQ(TextOf(GetParam().rtf), GetParam().text); }
+TEST_P(ReaderText, ReadsAlikeOnBothUnicodePaths) { EXPECT_TRUE(BothUnicodePathsAgree(GetParam().rtf)); }
 
 const TextCase kUnicode[] = {
     {"UnicodeSkipsOneHexFallback", R"({\rtf1 x\u345\'3?x \par})", "x\u0159x \n"},
     {"UnicodeSkipCountIsGroupScoped", R"({\rtf1 {\uc2 a\u1078\'e6\'e6b}\u1078?c\par})", "a\u0436b\u0436c\n"},
     {"UnicodeSkipZeroShowsAll", R"({\rtf1\uc0\u1078 ab\par})", "\u0436ab\n"},
     {"FallbackMayBeAControlWord", R"({\rtf1\u8212\emdash x\par})", "\u2014x\n"},
+    {"FallbackMayBeAnotherUnicode", R"({\rtf1\u1078\u1079 x\u1080 yz\par})", "\u0436x\u0438z\n"},
+    {"FallbacksOfTwoMayBeTextAndHex", R"({\rtf1\uc2\u1078\'e6 x\u1079 ab\'e7c\par})", "\u0436x\u0437\u00E7c\n"},
     {"FallbackEndsAtGroupBoundary", R"({\rtf1{\u1078}?\par})", "\u0436?\n"},
     {"NegativeUnicodeAdds65536", R"({\rtf1\u-15032?\par})", "\uC548\n"},
     {"SurrogatePairCombined", R"({\rtf1\uc1\u-10179 ?\u-8694 ?\par})", "\U0001F60A\n"},
     {"UnpairedSurrogateReplaced", R"({\rtf1\u-10179 ?x\par})", "\uFFFDx\n"},
+    // Text in a symbol font is not ASCII: the letters after a \u are its own.
+    {"UnicodeThenAsciiInSymbolFont", R"({\rtf1{\fonttbl{\f0\fnil\fcharset2 Symbol;}}{\f0\u61623\'b7ab}\par})",
+     "\u2022\u03B1\u03B2\n"},
     {"CyrillicFromUnicodeShownOnce",
      R"({\rtf1\ansi\deff0{\fonttbl{\f0\fcharset204 Arial;}}\u1055\'cf\u1088\'f0\u1080\'e8\par})",
      "\u041F\u0440\u0438\n"},
 };
-INSTANTIATE_TEST_SUITE_P(Unicode, ReaderText, testing::ValuesIn(kUnicode),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Unicode, ReaderText, testing::ValuesIn(kUnicode), RowName);
 
 const TextCase kCodePages[] = {
     {"HexUsesFontCharsetNotGroup",
@@ -50,8 +53,7 @@ const TextCase kCodePages[] = {
      R"({\*\latentstyles\lsdstimax376{\lsdlockedexcept \lsdqformat1 Normal;\lsdqformat1 heading 1;}}{\*\datastore 0105}})",
      "\u041F\u0440\u0438\n"},
 };
-INSTANTIATE_TEST_SUITE_P(CodePages, ReaderText, testing::ValuesIn(kCodePages),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(CodePages, ReaderText, testing::ValuesIn(kCodePages), RowName);
 
 const TextCase kDestinations[] = {
     {"NonTextDestinationsSkipped",
@@ -68,12 +70,77 @@ const TextCase kDestinations[] = {
     {"FootnoteBodySkippedMarkNumbered", R"({\rtf1 word{\super\chftn}{\footnote\pard{\super\chftn} body}\par})",
      "word1\n"},
     {"ListLabelShown", R"({\rtf1{\listtext 1.\tab}Item\par})", "1.\tItem\n"},
+    // \upr holds its text twice: as ANSI, and in \ud as Unicode.
+    {"UnicodeFormOfUpr", R"({\rtf1 "{\upr{[G]}{\*\ud{[\uc0\u915]}}}"\par})", "\"[\u0393]\"\n"},
     {"HiddenTextNotShown", R"({\rtf1 a{\v hidden}b\par})", "ab\n"},
     {"BinaryDataSkipped", R"({\rtf1 a{\pict\bin3 {}}}b\par})", "ab\n"},
     {"TextAfterDocumentGroupIgnored", R"({\rtf1 a\par}junk)", "a\n"},
 };
-INSTANTIATE_TEST_SUITE_P(Destinations, ReaderText, testing::ValuesIn(kDestinations),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Destinations, ReaderText, testing::ValuesIn(kDestinations), RowName);
+
+// Symbol fonts: their bytes, and \u values in the private-use range Windows
+// gives them, read as the Unicode characters they show.
+const TextCase kSymbolFonts[] = {
+    {"SymbolLettersAreGreek", R"({\rtf1{\fonttbl{\f0 Times;}{\f1\fcharset2 Symbol;}}{\f1 abgW}\par})", "\u03B1\u03B2\u03B3\u03A9\n"},
+    {"SymbolMathematics", R"({\rtf1{\fonttbl{\f1\fcharset2 Symbol;}}\f1\'b3\'a5\'ae\'b7\'c6\par})", "\u2265\u221E\u2192\u2022\u2205\n"},
+    // A font named Symbol is one whatever charset the file gives it.
+    {"SymbolKnownByItsName", R"({\rtf1{\fonttbl{\f3\froman Symbol;}}\f3\'b7 a\par})", "\u2022 \u03B1\n"},
+    {"SymbolPrivateUseValues", R"({\rtf1{\fonttbl{\f1\fcharset2 Symbol;}}\f1\u-3987\'6d\u61623 ?\par})", "\u03BC\u2022\n"},
+    {"WingdingsPictures",
+     R"({\rtf1{\fonttbl{\f2\fnil\fcharset2 Wingdings;}}\f2\u-3929\'a7\'d8\'fcJ(\par})", "\u25AA\u27A2\u2713\u263A\u260E\n"},
+    {"WingdingsWithoutEquivalentStaysPrivateUse", R"({\rtf1{\fonttbl{\f2\fcharset2 Wingdings;}}\f2 '\par})", "\uF027\n"},
+    {"ZapfDingbats", R"({\rtf1{\fonttbl{\f4\fcharset2 Zapf Dingbats;}}\f4 4H\'a8\par})", "\u2714\u2605\u2663\n"},
+    {"UnknownSymbolFontKeepsPrivateUse", R"({\rtf1{\fonttbl{\f5\fcharset2 Marlett;}}\f5 a\'b7\par})", "\uF061\u2022\n"},
+    {"TextAfterTheSymbolFontIsLetters", R"({\rtf1{\fonttbl{\f0 Times;}{\f1\fcharset2 Symbol;}}{\f1 a}a\par})", "\u03B1a\n"},
+    // Word's SYMBOL field with no stored result: the character it names.
+    {"SymbolFieldComputed", R"({\rtf1{\field{\*\fldinst SYMBOL 183 \\f "Symbol" \\s 12}{\fldrslt }}\par})", "\u2022\n"},
+    {"SymbolFieldInUnicode", R"({\rtf1{\field{\*\fldinst SYMBOL 8364 \\u}{\fldrslt }}\par})", "\u20AC\n"},
+    {"SymbolFieldResultKept", R"({\rtf1{\field{\*\fldinst SYMBOL 183 \\f "Symbol"}{\fldrslt x}}\par})", "x\n"},
+};
+INSTANTIATE_TEST_SUITE_P(SymbolFonts, ReaderText, testing::ValuesIn(kSymbolFonts), RowName);
+
+// Footnote and endnote marks: numbered in the body, each kind on its own;
+// the notes' text is not shown.
+const TextCase kNotes[] = {
+    {"FootnotesCount", R"({\rtf1 a{\super\chftn}{\footnote x}b{\super\chftn}{\footnote y}\par})", "a1b2\n"},
+    {"EndnotesCountApartInRoman",
+     R"({\rtf1 a{\chftn}{\footnote\ftnalt x}b{\chftn}{\footnote y}c{\chftn}{\footnote\ftnalt\pard z}\par})",
+     "aib1cii\n"},
+    {"NumberFormats", R"({\rtf1\ftnnalc\aftnnruc a{\chftn}{\footnote x}{\chftn}{\footnote x}b{\chftn}{\footnote\ftnalt y}\par})",
+     "aabbI\n"},
+    {"ChicagoMarks", R"({\rtf1\ftnnchi a{\chftn}{\footnote x}b{\chftn}{\footnote y}\par})", "a*b\u2020\n"},
+    {"StartNumbers", R"({\rtf1\ftnstart5\aftnstart3\aftnnar a{\chftn}{\footnote x}b{\chftn}{\footnote\ftnalt y}\par})",
+     "a5b3\n"},
+    {"AllNotesEndnotes", R"({\rtf1\fet1 a{\chftn}{\footnote x}\par})", "ai\n"},
+    {"RestartEachSection", R"({\rtf1\ftnrestart a{\chftn}{\footnote x}\sect b{\chftn}{\footnote y}\par})", "a1\nb1\n"},
+    {"MarkBeforeTheParagraphEnd", R"({\rtf1 a{\super\chftn}\par{\footnote\ftnalt x}b\par})", "ai\nb\n"},
+    {"MarkWithoutANote", R"({\rtf1 a{\chftn} b{\chftn}\par})", "a1 b2\n"},
+};
+INSTANTIATE_TEST_SUITE_P(Notes, ReaderText, testing::ValuesIn(kNotes), RowName);
+
+// Fields show their stored result, but for what a single document can
+// work out: in a viewer without pages, PAGE is the first.
+const TextCase kFields[] = {
+    {"PageIsTheFirst", R"({\rtf1 p.{\field{\*\fldinst PAGE}{\fldrslt 7}}\par})", "p.1\n"},
+    {"PageInRomanNumerals", R"({\rtf1{\field{\*\fldinst{ PAGE \\* ROMAN }}{\fldrslt{5}}}\par})", "I\n"},
+    {"NumPagesAsStored", R"({\rtf1{\field{\*\fldinst NUMPAGES}{\fldrslt 3}}\par})", "3\n"},
+    {"DateAsStored", R"({\rtf1{\field{\*\fldinst DATE \\@ "d.M.yyyy"}{\fldrslt 1.2.2003}}\par})", "1.2.2003\n"},
+    {"NestedFieldResults", R"({\rtf1{\field{\*\fldinst HYPERLINK x}{\fldrslt a{\field{\*\fldinst PAGE}{\fldrslt 9}}b}}\par})",
+     "a1b\n"},
+};
+INSTANTIATE_TEST_SUITE_P(Fields, ReaderText, testing::ValuesIn(kFields), RowName);
+
+// Text in shapes and text boxes: paragraphs of their own where the shape stands.
+const TextCase kTextBoxes[] = {
+    {"ShapeText",
+     R"({\rtf1 Before{\shp{\*\shpinst\shpleft0{\sp{\sn shapeType}{\sv 202}}{\shptxt \pard In the box\par}})"
+     R"({\shprslt{\*\do\dobxcolumn\dptxbx{\dptxbxtext\pard In the box\par}}}}after\par})",
+     "Before\nIn the box\nafter\n"},
+    {"ShapeTextOfTwoParagraphs", R"({\rtf1{\shp{\*\shpinst{\shptxt \pard One\par Two}}}\par})", "One\nTwo\n\n"},
+    {"DrawingObjectText", R"({\rtf1 a\par{\*\do\dobxpage\dptxbx{\dptxbxtext\pard Boxed\par}\dpx0}b\par})", "a\nBoxed\nb\n"},
+    {"ShapeWithoutTextShowsNothing", R"({\rtf1 a{\shp{\*\shpinst{\sp{\sn pib}{\sv {\pict 0102}}}}}b\par})", "ab\n"},
+};
+INSTANTIATE_TEST_SUITE_P(TextBoxes, ReaderText, testing::ValuesIn(kTextBoxes), RowName);
 
 const TextCase kCharactersAndBreaks[] = {
     {"Symbols", R"({\rtf1 \emdash\endash\lquote\rquote\ldblquote\rdblquote\bullet\~\_\{\}\\\par})",
@@ -91,8 +158,7 @@ const TextCase kCharactersAndBreaks[] = {
     {"RtfZeroAccepted", R"({\rtf0\ansi text\par})", "text\n"},
     {"WhitespaceBeforeHeader", "  \r\n{\\rtf1 x}", "x\n"},
 };
-INSTANTIATE_TEST_SUITE_P(CharactersAndBreaks, ReaderText, testing::ValuesIn(kCharactersAndBreaks),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(CharactersAndBreaks, ReaderText, testing::ValuesIn(kCharactersAndBreaks), RowName);
 
 }  // namespace
 }  // namespace platform::rtf::test

@@ -93,6 +93,35 @@ TEST_F(RichTextLoader, HiddenTextNotShownAndDefaultFontSet) {
   EXPECT_EQ(doc.defaultFont().family(), "DejaVu Sans");
 }
 
+TEST(RichTextLoaderLists, TabAfterALabelGoesToTheHangingIndent) {
+  // Qt measures tab stops from where the line starts: 24 px in from the left
+  // indent here, so the hanging indent is 24 px on.
+  QTextDocument doc;
+  LoadRichText(doc,
+               R"({\rtf1{\*\listtable{\list{\listlevel\levelnfc0{\leveltext\'02\'00.;}}\listid1}})"
+               R"({\*\listoverridetable{\listoverride\listid1\ls1}}\pard\fi-360\li720\tx720\ls1 A\par})",
+               QFont());
+  const QTextBlockFormat block = doc.begin().blockFormat();
+  EXPECT_DOUBLE_EQ(block.leftMargin(), 48.0);
+  EXPECT_DOUBLE_EQ(block.textIndent(), -24.0);
+  const QList<QTextOption::Tab> tabs = block.tabPositions();
+  ASSERT_FALSE(tabs.isEmpty());
+  EXPECT_DOUBLE_EQ(tabs[0].position, 24.0);  // \tx720 and the hanging indent, both at the left indent
+  EXPECT_EQ(doc.toPlainText(), "1.\tA");
+}
+
+TEST(RichTextLoaderLists, LabelWithoutHangingIndentTabsToTheNextDefaultStop) {
+  QTextDocument doc;
+  LoadRichText(doc,
+               R"({\rtf1{\*\listtable{\list{\listlevel\levelnfc23{\leveltext\'01\u8226 ?;}}\listid1}})"
+               R"({\*\listoverridetable{\listoverride\listid1\ls1}}\pard\li2520\tx2520\ls1 A\par})",
+               QFont());
+  const QList<QTextOption::Tab> tabs = doc.begin().blockFormat().tabPositions();
+  ASSERT_FALSE(tabs.isEmpty());
+  // The stop at the line's own start is passed over; Word's next default stop is at 2880 twips.
+  EXPECT_DOUBLE_EQ(tabs[0].position, (2880 - 2520) / 15.0);
+}
+
 TEST(RichTextLoaderInput, NonRtfIsPlainTextIn1251) {
   QTextDocument doc;
   LoadRichText(doc, "\xcf\xf0\xe8 {\\b x}", QFont("DejaVu Sans", 9));

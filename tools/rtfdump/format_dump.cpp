@@ -79,6 +79,7 @@ std::string FormatDump(const Document& doc) {
       for (int i = 0; i < f.tabStopCount; ++i)
         out << (i ? "," : "") << f.tabStops[i].positionTwips << TabKindName(f.tabStops[i].kind);
     }
+    if (p.labelRuns) out << " label=" << int(p.labelRuns);
     out << " | mark: ";
     DumpCharacter(out, doc, p.markFormat);
     out << "\n";
