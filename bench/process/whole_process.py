@@ -12,7 +12,7 @@
       over every node, resident memory. Prints medians.
   whole_process.py large  --rtfdump BIN --file RTF [--runs N] [--pin CPU]
       rtfdump and `unrtf --text` on one large file, in turns, each run a
-      whole process with its output read through a pipe and thrown away.
+      whole process writing its text into a file.
       Prints medians and the ratio taken run by run.
 Output: one "key value" line per figure, for scripts/bench.sh.
 """
@@ -140,12 +140,14 @@ def windows(args):
         sys.stdout.flush()
 
 
-def time_to_pipe(cmd, cpu):
-    """Seconds for the process to start, write all its output into a pipe
-    that is read as fast as it fills, and end."""
-    start = time.perf_counter()
-    done = subprocess.run(pinned(cmd, cpu), stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
-    return time.perf_counter() - start, done.returncode, len(done.stdout)
+def time_to_file(cmd, cpu, out_path):
+    """Seconds for the process to start, write all its output into a new
+    file, as `tool FILE > out.txt` does, and end."""
+    with open(out_path, "wb") as out:
+        start = time.perf_counter()
+        done = subprocess.run(pinned(cmd, cpu), stdout=out, stderr=subprocess.DEVNULL)
+        spent = time.perf_counter() - start
+    return spent, done.returncode
 
 
 def large(args):
@@ -153,12 +155,13 @@ def large(args):
     peers = {"rtfdump": [os.path.abspath(args.rtfdump), args.file], "unrtf": ["unrtf", "--text", args.file]}
     scratch = tempfile.mkdtemp(prefix="kordalen-bench-large-")
     os.chdir(scratch)  # unrtf writes the pictures it finds into the current folder
+    out_path = os.path.join(scratch, "out.txt")
     for cmd in peers.values():
-        time_to_pipe(cmd, args.pin)  # warm-up: the file in the page cache, not counted
+        time_to_file(cmd, args.pin, out_path)  # warm-up: the file in the page cache, not counted
     seconds = {name: [] for name in peers}
     for _ in range(args.runs):
         for name, cmd in peers.items():
-            spent, code, out = time_to_pipe(cmd, args.pin)
+            spent, code = time_to_file(cmd, args.pin, out_path)
             if code != 0:
                 sys.exit(f"{name} failed on {args.file} (exit {code})")
             seconds[name].append(spent)
