@@ -3,7 +3,8 @@
 
   report_table.py RESULTS_DIR
 RESULTS_DIR holds rtf_bench.json and selection_bench.json (Google Benchmark
---benchmark_out) and readers.txt and windows.txt (bench/process/whole_process.py).
+--benchmark_out), readers.txt, large.txt and windows.txt
+(bench/process/whole_process.py) and callgrind.txt (scripts/bench.sh).
 """
 import json
 import os
@@ -36,6 +37,8 @@ def main():
     selection = load_gbench(os.path.join(results, "selection_bench.json"))
     readers = load_figures(os.path.join(results, "readers.txt"))
     windows = load_figures(os.path.join(results, "windows.txt"))
+    large = load_figures(os.path.join(results, "large.txt"))
+    counts = load_figures(os.path.join(results, "callgrind.txt"))
     rows = []
 
     def row(what, ours, peer, ratio, target, met):
@@ -43,18 +46,27 @@ def main():
 
     for name, bench_name in (("store", "BM_ReadStore"), ("corpus", "BM_ReadCorpus")):
         ours = reader[bench_name]["bytes_per_second"] / 1e6
+        per_byte = counts[f"{name}.instructions"] / counts[f"{name}.bytes"]
         unrtf = readers[f"{name}.unrtf.mb_per_s"]
         pandoc = readers[f"{name}.pandoc.mb_per_s"]
         dump = readers[f"{name}.rtfdump.mb_per_s"]
         files, mb = int(readers[f"{name}.files"]), readers[f"{name}.megabytes"]
         pandoc_files = int(readers[f"{name}.pandoc.files"])
         pandoc_failed = int(readers[f"{name}.pandoc.failed"])
+        target, met = ("≥ 250 MB/s", ours >= 250) if name == "store" else \
+            ("≥ 20× unrtf and ≥ 200 MB/s", ours >= 20 * unrtf and ours >= 200)
         row(f"1. reader alone, {name} ({files} files, {mb:.1f} MB), one core",
-            f"{ours:.0f} MB/s (whole `rtfdump` processes: {dump:.1f} MB/s)",
+            f"{ours:.0f} MB/s, {per_byte:.1f} instructions a byte (callgrind) "
+            f"(whole `rtfdump` processes, one a file: {dump:.1f} MB/s)",
             f"`unrtf --text` {unrtf:.2f} MB/s; `pandoc -f rtf -t plain` {pandoc:.3f} MB/s "
             f"({pandoc_files} of the files, {pandoc_failed} failed or over 60 s); whole processes",
-            f"{ours / unrtf:.0f}× unrtf, {ours / pandoc:.0f}× pandoc",
-            "≥ 20× unrtf and ≥ 200 MB/s", ours >= 20 * unrtf and ours >= 200)
+            f"{ours / unrtf:.0f}× unrtf, {ours / pandoc:.0f}× pandoc", target, met)
+
+    dump, unrtf = large["large.rtfdump.mb_per_s"], large["large.unrtf.mb_per_s"]
+    row(f"1a. `rtfdump` as a process on a {large['large.megabytes']:.0f} MB document (the largest stored "
+        "document's body repeated), one core",
+        f"{dump:.0f} MB/s", f"`unrtf --text` {unrtf:.1f} MB/s", f"{dump / unrtf:.1f}× unrtf",
+        "≥ 200 MB/s and ≥ 20× unrtf", dump >= 200 and dump >= 20 * unrtf)
 
     select = ms(selection["BM_SelectLargestDocument"])
     html = ms(selection["BM_SetHtmlOfLargestDocument"])

@@ -10,7 +10,7 @@ scripts/setup-deps.sh bench
 
 build=build/bench
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKORDALEN_BENCH=ON -DKORDALEN_TESTS=OFF
-cmake --build "$build" --target kordalen rtfdump rtf_bench selection_bench \
+cmake --build "$build" --target kordalen rtfdump rtf_bench rtf_read_files selection_bench \
   first_paint_probe bare_window html_of_store
 
 results=${1:-$build/results}
@@ -25,6 +25,21 @@ taskset -c "$cpu" "$build/bench/rtf/rtf_bench" --benchmark_filter='BM_Read' \
   --benchmark_out="$results/rtf_bench.json" --benchmark_out_format=json >&2
 python3 bench/process/whole_process.py readers --rtfdump "$rtfdump" --pin "$cpu" \
   --set store=content/store --set corpus="$shared/rtf-corpus" > "$results/readers.txt"
+# Instructions a byte inside the reader: a figure the machine's load leaves alone.
+for set in store=content/store corpus="$shared/rtf-corpus"; do
+  name=${set%%=*}
+  valgrind --tool=callgrind --callgrind-out-file="$results/callgrind.$name" --toggle-collect='platform::rtf::ReadRtf*' \
+    "$build/bench/rtf/rtf_read_files" "${set#*=}" > "$results/read_files.$name.txt" 2>/dev/null
+  echo "$name.bytes $(sed -n 's/^bytes //p' "$results/read_files.$name.txt")"
+  echo "$name.instructions $(callgrind_annotate "$results/callgrind.$name" | sed -n 's/^ *\([0-9,]*\) .*PROGRAM TOTALS.*/\1/p' | tr -d ,)"
+done > "$results/callgrind.txt"
+
+echo "== 1a. rtfdump as a process on a 40 MB document beside unrtf" >&2
+mkdir -p "$results/large"
+python3 bench/process/whole_process.py large --source "$(ls -S content/store/DOC_*.rtf | head -1)" \
+  --out "$results/large/large.rtf" >&2
+python3 bench/process/whole_process.py readers --rtfdump "$rtfdump" --pin "$cpu" --set large="$results/large" \
+  --tools rtfdump,unrtf --rounds 5 > "$results/large.txt"
 
 echo "== 2. selecting the largest document beside setHtml" >&2
 taskset -c "$cpu" "$build/bench/rtf/selection_bench" --benchmark_min_time=1 \

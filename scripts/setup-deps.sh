@@ -13,7 +13,7 @@ test_pkgs=(googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdot
            x11-utils imagemagick librsvg2-bin clang clang-14 libclang-rt-14-dev
            libreoffice-writer-nogui poppler-utils desktop-file-utils appstream dpkg-dev file)
 
-bench_pkgs=(unrtf pandoc hyperfine python3)
+bench_pkgs=(unrtf pandoc hyperfine python3 valgrind)
 
 # The Windows build: the posix thread model compilers (std::thread and
 # friends), Wine to run the tests and the program, Xvfb and xdotool to drive

@@ -2,18 +2,18 @@
 """Whole-process benchmarks, each beside its peer in the same run.
 
   whole_process.py readers  --rtfdump BIN --set NAME=DIR ... [--rounds N] [--pin CPU]
+                            [--tools rtfdump,unrtf,...]
       For each file set: every tool run once per file, as a whole process,
       over the whole set; the tools take turns round by round so that a
       drift of the machine's speed hits them alike. Prints MB/s per tool.
+  whole_process.py large --source RTF --out RTF [--megabytes N]
+      Writes a document of about N MB (40 by default) made of SOURCE's body
+      repeated between its header and its closing brace.
   whole_process.py windows  --program BIN --bare BIN --probe SO --catalogue TXT
                             --html DIR [--runs N] [--pin CPU]
       The program and the bare window, started alternately under the same
       display with the probe preloaded: start-up to first paint, the walk
       over every node, resident memory. Prints medians.
-  whole_process.py large  --rtfdump BIN --file RTF [--runs N] [--pin CPU]
-      rtfdump and `unrtf --text` on one large file, in turns, each run a
-      whole process writing its text into a file.
-      Prints medians and the ratio taken run by run.
 Output: one "key value" line per figure, for scripts/bench.sh.
 """
 import argparse
@@ -69,6 +69,8 @@ def time_tool_over(cmd_prefix, files, bound, cpu):
 def readers(args):
     tools = dict(READERS)
     tools["rtfdump"] = ([os.path.abspath(args.rtfdump)], 60)
+    if args.tools:
+        tools = {name: tools[name] for name in args.tools.split(",")}
     for entry in args.set:
         name, folder = entry.split("=", 1)
         files = rtf_files(folder)
@@ -99,6 +101,23 @@ def readers(args):
             print(f"{name}.{tool}.mb_per_s {(sample_mb if tool == 'pandoc' else megabytes) / median:.4f}")
             print(f"{name}.{tool}.failed {failures[tool]}")
         sys.stdout.flush()
+
+
+def large(args):
+    """The body is what follows the header's tables: from the first \\pard to
+    the document's closing brace."""
+    with open(args.source, "rb") as f:
+        source = f.read()
+    start = source.index(b"\\pard")
+    end = source.rindex(b"}")
+    header, body = source[:start], source[start:end]
+    copies = max(1, int(args.megabytes * 1e6) // len(body))
+    with open(args.out, "wb") as f:
+        f.write(header)
+        for _ in range(copies):
+            f.write(body)
+        f.write(b"}")
+    print(f"{args.out}: {copies} copies of the body of {args.source}, {os.path.getsize(args.out) / 1e6:.1f} MB")
 
 
 def run_window(cmd, mode, probe, cpu, home):
@@ -140,41 +159,6 @@ def windows(args):
         sys.stdout.flush()
 
 
-def time_to_file(cmd, cpu, out_path):
-    """Seconds for the process to start, write all its output into a new
-    file, as `tool FILE > out.txt` does, and end."""
-    with open(out_path, "wb") as out:
-        start = time.perf_counter()
-        done = subprocess.run(pinned(cmd, cpu), stdout=out, stderr=subprocess.DEVNULL)
-        spent = time.perf_counter() - start
-    return spent, done.returncode
-
-
-def large(args):
-    megabytes = os.path.getsize(args.file) / 1e6
-    peers = {"rtfdump": [os.path.abspath(args.rtfdump), args.file], "unrtf": ["unrtf", "--text", args.file]}
-    scratch = tempfile.mkdtemp(prefix="kordalen-bench-large-")
-    os.chdir(scratch)  # unrtf writes the pictures it finds into the current folder
-    out_path = os.path.join(scratch, "out.txt")
-    for cmd in peers.values():
-        time_to_file(cmd, args.pin, out_path)  # warm-up: the file in the page cache, not counted
-    seconds = {name: [] for name in peers}
-    for _ in range(args.runs):
-        for name, cmd in peers.items():
-            spent, code = time_to_file(cmd, args.pin, out_path)
-            if code != 0:
-                sys.exit(f"{name} failed on {args.file} (exit {code})")
-            seconds[name].append(spent)
-    shutil.rmtree(scratch, ignore_errors=True)
-    print(f"large.megabytes {megabytes:.3f}")
-    for name, values in seconds.items():
-        median = statistics.median(values)
-        print(f"large.{name}.seconds {median:.4f}")
-        print(f"large.{name}.mb_per_s {megabytes / median:.4f}")
-    ratios = [b / a for a, b in zip(seconds["rtfdump"], seconds["unrtf"])]
-    print(f"large.times_unrtf {statistics.median(ratios):.4f}")
-
-
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     sub = parser.add_subparsers(dest="what", required=True)
@@ -185,18 +169,18 @@ def main():
     r.add_argument("--pandoc-rounds", type=int, default=1)
     r.add_argument("--pandoc-files", type=int, default=140)
     r.add_argument("--pin", type=int)
+    r.add_argument("--tools", help="comma-separated, of rtfdump, unrtf, pandoc (all by default)")
+    g = sub.add_parser("large")
+    g.add_argument("--source", required=True)
+    g.add_argument("--out", required=True)
+    g.add_argument("--megabytes", type=float, default=40)
     w = sub.add_parser("windows")
     for flag in ("--program", "--bare", "--probe", "--catalogue", "--html"):
         w.add_argument(flag, required=True)
     w.add_argument("--runs", type=int, default=7)
     w.add_argument("--pin", type=int)
-    g = sub.add_parser("large")
-    g.add_argument("--rtfdump", required=True)
-    g.add_argument("--file", required=True)
-    g.add_argument("--runs", type=int, default=7)
-    g.add_argument("--pin", type=int)
     args = parser.parse_args()
-    {"readers": readers, "windows": windows, "large": large}[args.what](args)
+    {"readers": readers, "large": large, "windows": windows}[args.what](args)
 
 
 if __name__ == "__main__":
