@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Cross-builds the program for 64-bit Windows with mingw-w64 in
-# build/windows/, leaving build/windows/kordalen.exe there.
+# build/windows/, leaving build/windows/kordalen.exe and its installer
+# build/windows/kordalen-setup.exe there.
 # KORDALEN_WINDOWS_TESTS=ON (the default) builds the tests too; they run
 # under Wine with `ctest --test-dir build/windows` (scripts/test.sh does).
 # Usage: scripts/build-windows.sh [extra cmake configure arguments]
@@ -16,5 +17,17 @@ cmake -S . -B "$build" -G Ninja \
       -DKORDALEN_TESTS="${KORDALEN_WINDOWS_TESTS:-ON}" "$@"
 cmake --build "$build" -j "$jobs"
 
-# The installer (build/windows/kordalen-setup.exe) is made here, from the
-# executable just built.
+# The installer, build/windows/kordalen-setup.exe, from the executable just
+# built (the default build makes it too; naming it here keeps it made when
+# the build above is ever narrowed). A tree without the program (while the
+# Win32 widgetset is not part of the build) has no installer either; it is
+# said so, and the tests that need the program are left out of it too.
+if ! cmake --build "$build" --target help | grep -q '^kordalen: '; then
+  echo "build-windows.sh: this build has no kordalen.exe yet, so no installer" >&2
+  exit 0
+fi
+cmake --build "$build" --target installer
+for file in kordalen.exe kordalen-setup.exe; do
+  [ -f "$build/$file" ] || { echo "build-windows.sh: $build/$file was not made" >&2; exit 1; }
+done
+echo "Made $build/kordalen.exe and $build/kordalen-setup.exe"

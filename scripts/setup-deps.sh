@@ -25,10 +25,14 @@ bench_pkgs=(libbenchmark-dev python3 unrtf pandoc xvfb xauth valgrind)
 # The Windows build: the posix thread model compilers (std::thread and
 # friends), Wine to run the tests and the program, Xvfb and xdotool to drive
 # it headless, the icon tools, NSIS, and GoogleTest's sources to build it
-# with mingw.
+# with mingw; xprop reads the titles of Wine's windows, localedef makes the
+# English locale the tests run under, file reads the icon's images, and
+# Wine's own fonts (fonts-wine, a recommendation that --no-install-recommends
+# leaves out) give the Windows screenshot "MS Sans Serif", Tahoma and the
+# glyphs of the caption buttons.
 windows_pkgs=(cmake ninja-build g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
-              wine wine64 nsis xvfb xauth xdotool icoutils imagemagick librsvg2-bin
-              googletest)
+              wine wine64 fonts-wine nsis xvfb xauth xdotool icoutils imagemagick
+              librsvg2-bin googletest x11-utils locales file)
 
 # The pictures are rendered from their SVG sources, the README's screenshots
 # taken under Xvfb, and LibreOffice's PDF of a stored document turned into

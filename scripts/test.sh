@@ -16,7 +16,14 @@ ctest --test-dir build/test --output-on-failure -j "$jobs"
 
 # The Windows build (mingw-w64) and its tests, run under Wine.
 KORDALEN_JOBS=$jobs scripts/build-windows.sh
-ctest --test-dir build/windows --output-on-failure -j "$jobs"
+# The Windows build's window tests need an X display for Wine; the screen is
+# larger than the biggest window a test asks for, since Wine keeps windows
+# within it.
+if [ -n "${DISPLAY:-}" ]; then
+  ctest --test-dir build/windows --output-on-failure -j "$jobs"
+else
+  xvfb-run -a -s '-screen 0 1600x1200x24' ctest --test-dir build/windows --output-on-failure -j "$jobs"
+fi
 
 [ "${KORDALEN_QUICK:-0}" = 1 ] && exit 0
 

@@ -17,9 +17,22 @@ if [ ! -f "$prefix/.kordalen-ready" ]; then
     flock 9
     if [ ! -f "$prefix/.kordalen-ready" ]; then
       wineboot --init >/dev/null 2>&1
+      # Without a window manager, Wine waits for one at every hide of a
+      # managed window; the tests' windows are left unmanaged.
+      wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
       wineserver --wait
       touch "$prefix/.kordalen-ready"
     fi
   ) 9>"$prefix.lock"
 fi
-exec wine "$@"
+
+# CTest waits until every process holding a test's output has closed it.
+# The prefix's server and services, started by whichever test comes first,
+# would hold it for as long as other tests keep them alive; so the program's
+# output goes through a file, which they may keep.
+output=$(mktemp)
+trap 'rm -f "$output"' EXIT
+status=0
+wine "$@" >"$output" 2>&1 </dev/null || status=$?
+cat "$output"
+exit "$status"

@@ -5,8 +5,16 @@
 namespace platform::rtf {
 
 std::string PlainText(const Document& document) {
-  std::string out;
   const std::string_view lineBreak = kLineBreakUtf8;
+  // The text is at most the runs' bytes and a line end a paragraph: one
+  // allocation, not a copy at every doubling of a many-megabyte string.
+  std::size_t size = 0;
+  for (const Paragraph& paragraph : document.paragraphs) {
+    for (const Run& run : paragraph.runs) size += run.text.size();
+    ++size;
+  }
+  std::string out;
+  out.reserve(size);
   for (const Paragraph& paragraph : document.paragraphs) {
     for (const Run& run : paragraph.runs) {
       if (run.format.hidden) continue;

@@ -19,6 +19,8 @@ namespace driver = platform::driver;
 
 class ShellTest : public ::testing::Test {
 protected:
+    // An earlier test's Exit ended the application's loop.
+    void SetUp() override { Application->Initialize(); }
     void TearDown() override {
         Application->DestroyComponents();
         Form1 = nullptr;

@@ -38,17 +38,23 @@ std::string ReadWholeFile(const AnsiString& fileName) {
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) throw EFOpenError("Cannot open file " + path);
 
-    std::string bytes;
-    char buffer[64 * 1024];
+    // The bytes are read straight into a string of the file's size; the
+    // file may still grow or shrink meanwhile, so the end is where a read
+    // returns nothing.
+    std::string bytes(static_cast<std::size_t>(info.st_size) + 1, '\0');
+    std::size_t used = 0;
     for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n == 0) return bytes;
+        if (used == bytes.size()) bytes.resize(bytes.size() * 2);
+        const ssize_t n = ::read(fd, bytes.data() + used, bytes.size() - used);
+        if (n == 0) break;
         if (n < 0) {
             if (errno == EINTR) continue;
             throw EReadError("Failed to Load Stream");
         }
-        bytes.append(buffer, static_cast<std::size_t>(n));
+        used += static_cast<std::size_t>(n);
     }
+    bytes.resize(used);
+    return bytes;
 }
 
 void WriteWholeFile(const AnsiString& fileName, std::string_view bytes) {

@@ -30,7 +30,8 @@ void PressAltLetter(char letter, TWinControl* target = nullptr);
 void PressLetter(char letter, TWinControl* target = nullptr);
 // A left click in the middle of the control.
 void Click(TControl* control);
-// A click on a node of a tree, at its caption.
+// A click on a node of a tree, at its caption; the nodes above it are
+// opened first, as the user would open them to reach it.
 void ClickNode(TTreeView* tree, int absoluteIndex);
 
 void ProcessEvents();

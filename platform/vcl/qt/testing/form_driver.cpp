@@ -20,6 +20,7 @@
 #include <QToolButton>
 #include <QTreeView>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace platform::driver {
@@ -85,12 +86,20 @@ void ClickNode(TTreeView* tree, int absoluteIndex) {
     auto* treeView = static_cast<qt::TreeViewView*>(tree->View());
     TTreeNode* node = tree->Items()->Item(absoluteIndex);
     if (!treeView || !node) return;
+    // The nodes above it are opened as the user opens them, so the tree
+    // knows of it.
+    for (TTreeNode* parent = node->Parent(); parent; parent = parent->Parent())
+        if (!parent->Expanded()) parent->Expand();
+    ProcessEvents();
     QTreeView* view = qobject_cast<QTreeView*>(treeView->widget());
     const QModelIndex index = treeView->model()->indexOf(node);
     view->scrollTo(index);
     ProcessEvents();
     const QRect rect = view->visualRect(index);
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, rect.center());
+    // On the caption's first letters: a long caption runs on past the
+    // tree's right edge.
+    const QPoint at(std::min(rect.left() + 4, view->viewport()->width() - 1), rect.center().y());
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
     ProcessEvents();
 }
 

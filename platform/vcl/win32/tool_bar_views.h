@@ -1,0 +1,73 @@
+#pragma once
+// The Win32 views of a toolbar and its buttons: the buttons are parts of
+// the one toolbar control, each known by its command identifier.
+
+#include "platform/vcl/widgetset/std_ctrls_views.h"
+#include "platform/vcl/widgetset/tool_bar_views.h"
+
+#include "platform/vcl/win32/tool_bar_window.h"
+#include "platform/vcl/win32/view_base.h"
+
+#include <vector>
+
+namespace platform::win32 {
+
+class Win32ToolButtonView;
+
+class Win32ToolBarView : public NativeView<ws::ToolBarView> {
+public:
+    explicit Win32ToolBarView(HWND parent);
+    HWND NativeWindow() const override { return window_.Hwnd(); }
+    void Rescale() override;
+    void SetLook(const ws::ToolBarLook& look) override;
+    void SetButtonSize(int width, int height) override;
+
+    ToolBarWindow& NativeToolBar() { return window_; }
+    const ToolBarWindow& NativeToolBar() const { return window_; }
+
+private:
+    friend class Win32ToolButtonView;
+    void clicked(int commandId);
+    void applyLook();
+
+    ToolBarWindow window_;
+    ws::ToolBarLook look_;
+    SIZE buttonSize_{23, 22};
+    std::vector<Win32ToolButtonView*> buttons_;
+};
+
+// Not a window: the view of one button of its toolbar's control.
+class Win32ToolButtonView : public ws::ToolButtonView {
+public:
+    Win32ToolButtonView(Win32ToolBarView& toolBar, TToolButtonStyle style, ws::ClickEvents& events);
+    ~Win32ToolButtonView() override;
+
+    void SetBounds(const TRect& bounds) override;
+    void SetVisible(bool visible) override;
+    void SetCaption(const std::string& caption) override;
+    void SetColor(TColor) override {}
+    void SetFont(const TFont&) override {}
+    // A toolbar button's caption is its name for a screen reader.
+    void SetAccessibleName(const std::string& name) override;
+    void SetTabStop(bool) override {}
+    bool HasFocus() const override { return false; }
+    void SetFocus() override {}
+    platform::HWND Handle() const override { return toolBar_.NativeWindow(); }
+    void SetImageIndex(int index) override;
+
+    int CommandId() const { return commandId_; }
+    bool Separator() const { return separator_; }
+    const Win32ToolBarView& ToolBar() const { return toolBar_; }
+
+private:
+    friend class Win32ToolBarView;
+    void rescale();
+
+    Win32ToolBarView& toolBar_;
+    ws::ClickEvents& events_;
+    bool separator_;
+    int commandId_;
+    TRect bounds_;
+};
+
+} // namespace platform::win32
