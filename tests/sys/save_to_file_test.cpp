@@ -1,5 +1,6 @@
 #include "platform/core/exception.h"
 #include "platform/sys/streams.h"
+#include "string_stream.h"
 #include "shown_path.h"
 #include "temp_drive.h"
 
@@ -8,15 +9,6 @@
 #include <filesystem>
 
 namespace {
-
-class StringStream : public platform::TCustomMemoryStream {
-public:
-    explicit StringStream(const std::string& bytes) : bytes_(bytes) { SetPointer(bytes_.data(), static_cast<std::int64_t>(bytes_.size())); }
-    std::int64_t Write(const void*, std::int64_t) override { return 0; }
-
-private:
-    std::string bytes_;
-};
 
 TEST(SaveToFile, CreatesOrReplacesTheWholeFile) {
     TempDrive drive;

@@ -3,6 +3,7 @@
 
 #include "platform/core/exception.h"
 #include "platform/sys/streams.h"
+#include "string_stream.h"
 #include "file_size_limit.h"
 #include "temp_drive.h"
 
@@ -11,15 +12,6 @@
 #include <filesystem>
 
 namespace {
-
-class StringStream : public platform::TCustomMemoryStream {
-public:
-    explicit StringStream(const std::string& bytes) : bytes_(bytes) { SetPointer(bytes_.data(), static_cast<std::int64_t>(bytes_.size())); }
-    std::int64_t Write(const void*, std::int64_t) override { return 0; }
-
-private:
-    std::string bytes_;
-};
 
 TEST(SaveToFile, ShortWriteIsAStreamWriteError) {
     TempDrive drive;
