@@ -1,32 +1,13 @@
 // rtfdump [--format] FILE
 #include <cstdio>
+#include <exception>
 #include <string>
 #include <string_view>
 
 #include "format_dump.h"
 #include "platform/rtf/plain_text.h"
 #include "platform/rtf/reader.h"
-
-namespace {
-
-// The whole file in one read: a stream iterator's character at a time
-// costs more than reading the RTF.
-bool ReadWholeFile(const char* path, std::string& bytes) {
-  std::FILE* file = std::fopen(path, "rb");
-  if (!file) return false;
-  if (std::fseek(file, 0, SEEK_END) == 0) {
-    const long size = std::ftell(file);
-    if (size > 0) bytes.reserve(static_cast<std::size_t>(size));
-    std::rewind(file);
-  }
-  char buffer[1 << 16];
-  for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, file)) > 0;) bytes.append(buffer, got);
-  const bool ok = !std::ferror(file);
-  std::fclose(file);
-  return ok;
-}
-
-}  // namespace
+#include "tools/common/file_io.h"
 
 int main(int argc, char** argv) {
   bool withFormat = false;
@@ -42,8 +23,10 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::string bytes;
-  if (!ReadWholeFile(path, bytes)) {
-    std::fprintf(stderr, "rtfdump: cannot open %s\n", path);
+  try {
+    bytes = tools::ReadFile(path);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "rtfdump: %s\n", error.what());
     return 1;
   }
   const platform::rtf::Document document = platform::rtf::ReadRtf(bytes);
