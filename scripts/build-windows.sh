@@ -19,13 +19,7 @@ cmake --build "$build" -j "$jobs"
 
 # The installer, build/windows/kordalen-setup.exe, from the executable just
 # built (the default build makes it too; naming it here keeps it made when
-# the build above is ever narrowed). A tree without the program (while the
-# Win32 widgetset is not part of the build) has no installer either; it is
-# said so, and the tests that need the program are left out of it too.
-if ! cmake --build "$build" --target help | grep -q '^kordalen: '; then
-  echo "build-windows.sh: this build has no kordalen.exe yet, so no installer" >&2
-  exit 0
-fi
+# the build above is ever narrowed).
 cmake --build "$build" --target installer
 for file in kordalen.exe kordalen-setup.exe; do
   [ -f "$build/$file" ] || { echo "build-windows.sh: $build/$file was not made" >&2; exit 1; }
