@@ -217,6 +217,9 @@ std::int32_t Reader::latinFontOfLevel() const {
 }
 
 void Reader::markNote() {
+  // A label's text is the label's, and \listtext is dropped where the list
+  // gives one: a mark in it would point into runs that go.
+  if (readingListText_) return;
   if (pendingMark_) numberNote(false);  // a mark with no note after it: a footnote's
   flushSurrogate();
   flushBytes();
@@ -228,10 +231,15 @@ void Reader::numberNote(bool endnote) {
   const PendingMark mark = *pendingMark_;
   pendingMark_.reset();
   const std::string number = notes_.next(endnote);
-  std::vector<Run>& runs =
-      mark.paragraph < document_.paragraphs.size() ? document_.paragraphs[mark.paragraph].runs : paragraph_.runs;
+  // While \listtext is read, the paragraph's own runs wait aside.
+  std::vector<Run>& runs = mark.paragraph < document_.paragraphs.size() ? document_.paragraphs[mark.paragraph].runs
+                           : readingListText_                          ? runsBeforeListText_
+                                                                       : paragraph_.runs;
   if (mark.run >= runs.size() || mark.offset > runs[mark.run].text.size()) return;  // moved by a damaged file
-  runs[mark.run].text.insert(mark.offset, number);
+  std::string& text = runs[mark.run].text;
+  // Never inside a character, whatever a damaged file did to the runs.
+  if (mark.offset < text.size() && (static_cast<unsigned char>(text[mark.offset]) & 0xC0) == 0x80) return;
+  text.insert(mark.offset, number);
 }
 
 bool Reader::footnoteIsEndnote() {

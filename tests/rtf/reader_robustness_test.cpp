@@ -39,6 +39,10 @@ const TextCase kCases[] = {
     {"UnknownFontNumber", R"({\rtf1\ansicpg1251{\fonttbl{\f0\fcharset0 A;}}\f5\'c0})", "\u0410\n"},
     {"UnknownCodePage", R"({\rtf1\ansicpg77777 \'e9})", "\u00E9\n"},
     // Fuzzer finding: iconv let ill-formed UTF-8 of a \cpg65001 font through.
+    // Fuzzer finding: a note mark inside \listtext was numbered in the
+    // paragraph's text at the label's offset, inside a letter.
+    {"NoteMarkInListText", R"({\rtf1\ansi\ansicpg1252 {\listtext a\chftn}\'e4\'e4\par{\footnote n}})", "a\u00E4\u00E4\n"},
+    {"NoteNumberedWhileListTextIsRead", R"({\rtf1 a\chftn{\listtext x{\footnote n}}b\par})", "xa1b\n"},
     {"IllFormedUtf8CodePage", R"({\rtf1{\fonttbl{\f0\cpg65001 A;}}\f0 \'fb\'82x\'d0\'b6})", "\uFFFD\uFFFDx\u0436\n"},
 };
 INSTANTIATE_TEST_SUITE_P(Malformed, ReaderRobustness, testing::ValuesIn(kCases),
