@@ -37,20 +37,28 @@ constexpr int kDefaultTabTwips = 720;
 // hanging indent as one more; Qt measures them from where the line starts,
 // which for the first line is the indent plus the first-line indent. So the
 // stops are moved by that much, with Word's default stops after them, and
-// the tab after the label lands where Word puts it.
-QList<QTextOption::Tab> LabelLineTabs(const rtf::ParagraphFormat& format) {
+// the tab after the label lands where Word puts it. A centred or
+// right-aligned label has its line start at the left edge instead, and a
+// stop of its kind where the label stands.
+QList<QTextOption::Tab> LabelLineTabs(const rtf::ParagraphFormat& format, rtf::Alignment labelAlignment) {
   using rtf::TwipsToPixels;
-  const int lineStart = format.leftIndentTwips + format.firstLineIndentTwips;
+  const int labelAt = format.leftIndentTwips + format.firstLineIndentTwips;
+  const bool aligned = LabelStandsOnATab(format, labelAlignment);
+  const int lineStart = aligned ? 0 : labelAt;
   QList<QTextOption::Tab> tabs;
   const auto add = [&](int positionTwips, QTextOption::TabType type, QChar delimiter) {
-    if (positionTwips > lineStart) tabs.append(QTextOption::Tab(TwipsToPixels(positionTwips - lineStart), type, delimiter));
+    if (positionTwips > labelAt) tabs.append(QTextOption::Tab(TwipsToPixels(positionTwips - lineStart), type, delimiter));
   };
+  if (aligned)
+    tabs.append(QTextOption::Tab(TwipsToPixels(labelAt), labelAlignment == rtf::Alignment::Right
+                                                             ? QTextOption::RightTab
+                                                             : QTextOption::CenterTab));
   for (int i = 0; i < format.tabStopCount; ++i) {
     const rtf::TabStop& stop = format.tabStops[i];
     add(stop.positionTwips, ToQtTabType(stop.kind), stop.kind == rtf::TabKind::Decimal ? QChar('.') : QChar());
   }
   if (format.firstLineIndentTwips < 0) add(format.leftIndentTwips, QTextOption::LeftTab, QChar());
-  const int firstDefault = (std::max(lineStart, 0) / kDefaultTabTwips + 1) * kDefaultTabTwips;
+  const int firstDefault = (std::max(labelAt, 0) / kDefaultTabTwips + 1) * kDefaultTabTwips;
   for (int k = 0; k < 8; ++k) add(firstDefault + k * kDefaultTabTwips, QTextOption::LeftTab, QChar());
   std::sort(tabs.begin(), tabs.end(), [](const auto& a, const auto& b) { return a.position < b.position; });
   return tabs;
@@ -58,7 +66,12 @@ QList<QTextOption::Tab> LabelLineTabs(const rtf::ParagraphFormat& format) {
 
 }  // namespace
 
-QTextBlockFormat ToBlockFormat(const rtf::ParagraphFormat& format, bool startsWithLabel) {
+bool LabelStandsOnATab(const rtf::ParagraphFormat& format, rtf::Alignment labelAlignment) {
+  return labelAlignment != rtf::Alignment::Left && format.leftIndentTwips + format.firstLineIndentTwips > 0;
+}
+
+QTextBlockFormat ToBlockFormat(const rtf::ParagraphFormat& format, bool startsWithLabel,
+                               rtf::Alignment labelAlignment) {
   using rtf::TwipsToPixels;
   QTextBlockFormat block;
   block.setAlignment(ToQtAlignment(format.alignment));
@@ -81,7 +94,8 @@ QTextBlockFormat ToBlockFormat(const rtf::ParagraphFormat& format, bool startsWi
       break;
   }
   if (startsWithLabel) {
-    block.setTabPositions(LabelLineTabs(format));
+    if (LabelStandsOnATab(format, labelAlignment)) block.setTextIndent(-TwipsToPixels(format.leftIndentTwips));
+    block.setTabPositions(LabelLineTabs(format, labelAlignment));
     return block;
   }
   QList<QTextOption::Tab> tabs;

@@ -14,7 +14,8 @@ void BuildTextDocument(QTextDocument& doc, const rtf::Document& model) {
   cursor.beginEditBlock();
   bool first = true;
   for (const rtf::Paragraph& paragraph : model.paragraphs) {
-    const QTextBlockFormat blockFormat = ToBlockFormat(paragraph.format, paragraph.labelRuns > 0);
+    const bool labelled = paragraph.labelRuns > 0;
+    const QTextBlockFormat blockFormat = ToBlockFormat(paragraph.format, labelled, paragraph.labelAlignment);
     // The block's own char format sizes an empty paragraph: its mark's font.
     const QTextCharFormat& markFormat = charFormats.formatFor(paragraph.markFormat);
     if (first) {
@@ -24,6 +25,8 @@ void BuildTextDocument(QTextDocument& doc, const rtf::Document& model) {
     } else {
       cursor.insertBlock(blockFormat, markFormat);
     }
+    if (labelled && LabelStandsOnATab(paragraph.format, paragraph.labelAlignment))
+      cursor.insertText(QStringLiteral("\t"), charFormats.formatFor(paragraph.runs.front().format));
     for (const rtf::Run& run : paragraph.runs) {
       if (run.format.hidden || run.text.empty()) continue;
       cursor.insertText(QString::fromUtf8(run.text.data(), static_cast<qsizetype>(run.text.size())),

@@ -37,7 +37,7 @@ enum class Word : std::uint16_t {
   NoSuperSub, FontSize, ForegroundColor, ExpandTwips, ExpandQuarterPoints, CharScaleX,
   // Paragraph
   ParagraphDefault, AlignLeft, AlignCenter, AlignRight, AlignJustify, LeftIndent, RightIndent,
-  FirstLineIndent, SpaceBefore, SpaceAfter, LineSpacing, LineSpacingMultiple, TabPosition, TabBarPosition,
+  FirstLineIndent, SpaceBefore, SpaceAfter, ParagraphStyle, ContextualSpacing, LineSpacing, LineSpacingMultiple, TabPosition, TabBarPosition,
   TabKindRight, TabKindCenter, TabKindDecimal,
   // Breaks
   ParagraphEnd, SectionEnd, PageBreak, LineBreak, Tab, CellEnd, RowEnd,
@@ -55,7 +55,7 @@ enum class Word : std::uint16_t {
   EndnoteRestart, NoteKinds, EndnoteMark,
   // List tables, and the lists of paragraphs
   ListTable, List, ListLevel, LevelText, LevelMarker, ListOverrideTable, ListOverride, OverrideLevel, ListId,
-  LevelFormat, LevelStartAt, LevelFollow, LevelNoRestart, LevelLegal, OverrideStartAt, OverrideFormat,
+  LevelFormat, LevelStartAt, LevelFollow, LevelJustify, LevelNoRestart, LevelLegal, OverrideStartAt, OverrideFormat,
   ListNumber, ListLevelNumber,
   // The old paragraph numbering (\pn); the parameter of PnFormat is a NumberFormat
   OldNumbering, OldTextBefore, OldTextAfter, PnBullet, PnBody, PnContinue, PnOutline, PnFormat, PnStart, PnFont,

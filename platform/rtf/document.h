@@ -32,6 +32,7 @@ struct Paragraph {
   // A list paragraph's first runs are its number or bullet and the tab or
   // space after it, computed from the list table (or as \listtext gave them).
   std::uint8_t labelRuns = 0;
+  Alignment labelAlignment = Alignment::Left;  // Left, Center or Right (the list level's \leveljc)
   bool operator==(const Paragraph&) const = default;
 };
 

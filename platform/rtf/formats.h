@@ -33,6 +33,12 @@ struct ParagraphFormat {
   std::int32_t spaceAfterTwips = 0;
   std::int32_t lineSpacingValue = 0;   // raw \sl: twips, or 240ths of a line with \slmult1
   bool lineSpacingMultiple = false;    // \slmult1
+  // \sN and \contextualspace: the paragraph's space before and after is
+  // left out next to a paragraph of the same style. The reader applies it
+  // to the spacing when the paragraphs are in; equality compares what is
+  // shown, so these two are not part of it.
+  std::int16_t style = 0;
+  bool contextualSpacing = false;
   std::uint8_t tabStopCount = 0;
   std::array<TabStop, kMaxTabStops> tabStops{};
 

@@ -35,6 +35,9 @@ void ListBuilder::onLevelWord(Word word, std::int32_t param) {
     case Word::LevelFollow:
       level_.follow = param == 1 ? LabelFollow::Space : param == 2 ? LabelFollow::Nothing : LabelFollow::Tab;
       break;
+    case Word::LevelJustify:
+      level_.alignment = param == 1 ? Alignment::Center : param == 2 ? Alignment::Right : Alignment::Left;
+      break;
     case Word::LevelNoRestart: level_.noRestart = param != 0; break;
     case Word::LevelLegal: level_.legal = param != 0; break;
     default: break;

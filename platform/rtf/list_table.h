@@ -32,6 +32,10 @@ struct ListLevel {
   bool noRestart = false;  // \levelnorestart: a higher level does not start it again
   bool legal = false;      // \levellegal: the higher levels' numbers in decimal
   LabelFollow follow = LabelFollow::Tab;
+  // \leveljc: where the label stands against the first line's start, at
+  // the left indent plus the first-line indent: after it, centred on it, or
+  // ending there (Word's roman numerals of the third level).
+  Alignment alignment = Alignment::Left;
   std::vector<Piece> text;
   std::string bullet;  // the bullet a writer names apart from the text (\levelmarker)
   // Only what the level sets: fontNumber -1 and sizeHalfPoints 0 leave the

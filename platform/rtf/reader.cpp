@@ -239,6 +239,8 @@ inline void Reader::onWord(const WordInfo& info, const Token& token) {
       break;
     case Word::SpaceBefore: par.spaceBeforeTwips = Clamp(param, 0, kMaxLengthTwips); break;
     case Word::SpaceAfter: par.spaceAfterTwips = Clamp(param, 0, kMaxLengthTwips); break;
+    case Word::ParagraphStyle: par.style = static_cast<std::int16_t>(Clamp(param, 0, 32767)); break;
+    case Word::ContextualSpacing: par.contextualSpacing = true; break;
     case Word::LineSpacing: par.lineSpacingValue = ClampLength(param); break;
     case Word::LineSpacingMultiple: par.lineSpacingMultiple = param != 0; break;
     case Word::TabPosition:

@@ -172,6 +172,7 @@ void Reader::onListWord(Word word, std::int32_t param) {
       [[fallthrough]];
     case Word::LevelFormat:
     case Word::LevelFollow:
+    case Word::LevelJustify:
     case Word::LevelNoRestart:
     case Word::LevelLegal:
       if (s.destination == Destination::ListLevel) lists_.onLevelWord(word, param);

@@ -94,6 +94,7 @@ class Reader {
   // The paragraph's run for text in `format`: its last run, or a new one.
   Run& runFor(const CharacterFormat& format);
   void endParagraph();
+  void applyContextualSpacing();
   bool paragraphHasText() const { return !paragraph_.runs.empty() || !pendingBytes_.empty(); }
   // The text of the last run and what waits to join it: it grows with each character read.
   std::size_t lastRunBytes() const {

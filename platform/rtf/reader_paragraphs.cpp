@@ -44,6 +44,21 @@ void Reader::endParagraph() {
   }
   paragraph_.runs.clear();
   listTextRuns_.clear();
+  applyContextualSpacing();
+}
+
+// Word leaves out a paragraph's own space before or after where the
+// paragraph next to it has the same style, if the paragraph asks for it
+// (\contextualspace, the "List Paragraph" style's default): list items
+// follow each other without the gaps their style puts around the list.
+void Reader::applyContextualSpacing() {
+  const std::size_t count = document_.paragraphs.size();
+  if (count < 2) return;
+  ParagraphFormat& before = document_.paragraphs[count - 2].format;
+  ParagraphFormat& after = document_.paragraphs[count - 1].format;
+  if (before.style != after.style) return;
+  if (before.contextualSpacing) before.spaceAfterTwips = 0;
+  if (after.contextualSpacing) after.spaceBeforeTwips = 0;
 }
 
 std::vector<Run> Reader::labelFor(const GroupState& s, Paragraph& paragraph) {
@@ -64,6 +79,7 @@ std::vector<Run> Reader::labelFor(const GroupState& s, Paragraph& paragraph) {
     paragraph.format.leftIndentTwips = label->level->leftIndentTwips;
     paragraph.format.firstLineIndentTwips = label->level->firstLineIndentTwips;
   }
+  if (label->level) paragraph.labelAlignment = label->level->alignment;
   std::string text = std::move(label->text);
   if (label->follow == LabelFollow::Tab) text.push_back('\t');
   if (label->follow == LabelFollow::Space) text.push_back(' ');

@@ -131,6 +131,34 @@ TEST(ReaderFormat, ParagraphWords) {
   EXPECT_EQ(doc.paragraphs[3].format, ParagraphFormat{});
 }
 
+TEST(ReaderFormat, ContextualSpacingLeavesOutSpaceBetweenParagraphsOfOneStyle) {
+  struct Row {
+    const char* body;
+    std::vector<std::pair<int, int>> spacing;  // each paragraph's space before and after
+  };
+  const Row rows[] = {
+      // Three list items of one style: the space stays only around the list.
+      {R"(\pard\s0\sb100\sa100 t\par\pard\s3\sb200\sa200\contextualspace a\par b\par c\par)"
+       R"(\pard\s0\sb100\sa100 u\par)",
+       {{100, 100}, {200, 0}, {0, 0}, {0, 200}, {100, 100}}},
+      // Only a paragraph that asks for it loses its own space.
+      {R"(\pard\s3\sb200\sa200 a\par\pard\s3\sb200\sa200\contextualspace b\par\pard\s3\sb200\sa200 c\par)",
+       {{200, 200}, {0, 0}, {200, 200}}},
+      // Another style next to it keeps the space.
+      {R"(\pard\s3\sa200\contextualspace a\par\pard\s4\sb200\contextualspace b\par)", {{0, 200}, {200, 0}}},
+      // \pard turns it off for the paragraph after; the one before still leaves its space out.
+      {R"(\pard\s3\sa200\contextualspace a\par\pard\s3\sb200 b\par)", {{0, 0}, {200, 0}}},
+  };
+  for (const Row& row : rows) {
+    const Document doc = ReadRtf(std::string("{\\rtf1") + row.body + "}");
+    ASSERT_EQ(doc.paragraphs.size(), row.spacing.size()) << row.body;
+    for (std::size_t i = 0; i < row.spacing.size(); ++i) {
+      EXPECT_EQ(doc.paragraphs[i].format.spaceBeforeTwips, row.spacing[i].first) << row.body << " #" << i;
+      EXPECT_EQ(doc.paragraphs[i].format.spaceAfterTwips, row.spacing[i].second) << row.body << " #" << i;
+    }
+  }
+}
+
 TEST(ReaderFormat, TabStopsKeepTheirKindAndPardResetsThem) {
   const Document doc = ReadRtf(R"({\rtf1\pard\tx284\tqr\tx7370\tqc\tx5000 a\par b\par\pard c\par})");
   ASSERT_EQ(doc.paragraphs.size(), 3u);

@@ -113,6 +113,7 @@ struct IndentCase {
   std::int32_t leftIndentTwips;
   std::int32_t firstLineIndentTwips;
   std::string label;  // the first run's text
+  Alignment labelAlignment = Alignment::Left;
 };
 
 void PrintTo(const IndentCase& c, std::ostream* os) { *os << c.name; }
@@ -129,6 +130,7 @@ TEST_P(ListIndent, LabelIsTheFirstRunAndTheIndentIsTheLevels) {
   ASSERT_GE(paragraph.runs.size(), 2u);
   EXPECT_EQ(paragraph.runs[0].text, GetParam().label);
   EXPECT_EQ(paragraph.runs[1].text, "A");
+  EXPECT_EQ(paragraph.labelAlignment, GetParam().labelAlignment);
 }
 
 const IndentCase kIndents[] = {
@@ -142,6 +144,11 @@ const IndentCase kIndents[] = {
      WithList(Level(0, R"(\'02\'00.)", R"(\fi-360\li720)") + Level(4, R"(\'02\'01.)", R"(\fi-360\li1440)"),
               R"(\pard\ls1\ilvl1 A\par)"),
      1440, -360, "a.\t"},
+    // Word's third level: roman numerals that end where the line starts.
+    {"RightAlignedLabel", WithList(Level(2, R"(\'02\'00.)", R"(\leveljc2\leveljcn2\fi-180\li2160)"), R"(\pard\ls1 A\par)"),
+     2160, -180, "i.\t", Alignment::Right},
+    {"CentredLabel", WithList(Level(0, R"(\'02\'00.)", R"(\leveljc1\fi-360\li720)"), R"(\pard\ls1 A\par)"), 720,
+     -360, "1.\t", Alignment::Center},
 };
 INSTANTIATE_TEST_SUITE_P(Lists, ListIndent, testing::ValuesIn(kIndents),
                          [](const auto& info) { return std::string(info.param.name); });

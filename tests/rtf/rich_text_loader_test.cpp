@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QFont>
+#include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFragment>
+#include <QTextLayout>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -124,6 +126,27 @@ TEST(RichTextLoaderLists, LabelWithoutHangingIndentTabsToTheNextDefaultStop) {
   ASSERT_FALSE(tabs.isEmpty());
   // The stop at the line's own start is passed over; Word's next default stop is at 2880 twips.
   EXPECT_DOUBLE_EQ(tabs[0].position, (2880 - 2520) / 15.0);
+}
+
+TEST(RichTextLoaderLists, RightAlignedLabelEndsWhereTheFirstLineStarts) {
+  // \fi-180\li2160: "viii." ends at 1980 twips from the margin, and the text
+  // starts at the left indent however wide the label is.
+  QTextDocument doc;
+  LoadRichText(doc,
+               R"({\rtf1{\*\listtable{\list{\listlevel\levelnfc2\levelstartat8\leveljc2{\leveltext\'02\'00.;}}\listid1}})"
+               R"({\*\listoverridetable{\listoverride\listid1\ls1}}\pard\fi-180\li2160\ls1 A\par})",
+               QFont());
+  doc.setTextWidth(600);
+  EXPECT_EQ(doc.toPlainText(), "\tviii.\tA");
+  const QTextBlock block = doc.begin();
+  (void)doc.documentLayout()->blockBoundingRect(block);  // lays the block out
+  ASSERT_GE(block.layout()->lineCount(), 1);
+  const QTextLine line = block.layout()->lineAt(0);
+  const qreal labelEnd = line.cursorToX(6);  // after "\tviii."
+  const qreal textStart = line.cursorToX(7);
+  EXPECT_NEAR(block.blockFormat().leftMargin() + block.blockFormat().textIndent(), 0.0, 0.01);
+  EXPECT_NEAR(labelEnd, 1980 / 15.0, 1.0);
+  EXPECT_NEAR(textStart, 2160 / 15.0, 1.0);
 }
 
 TEST(RichTextLoaderLists, FixtureOfListsSymbolBulletsAndNotes) {

@@ -80,6 +80,8 @@ std::string FormatDump(const Document& doc) {
         out << (i ? "," : "") << f.tabStops[i].positionTwips << TabKindName(f.tabStops[i].kind);
     }
     if (p.labelRuns) out << " label=" << int(p.labelRuns);
+    if (p.labelAlignment == rtf::Alignment::Center) out << " label-centred";
+    if (p.labelAlignment == rtf::Alignment::Right) out << " label-right";
     out << " | mark: ";
     DumpCharacter(out, doc, p.markFormat);
     out << "\n";
