@@ -70,8 +70,21 @@ bool LabelStandsOnATab(const rtf::ParagraphFormat& format, rtf::Alignment labelA
   return labelAlignment != rtf::Alignment::Left && format.leftIndentTwips + format.firstLineIndentTwips > 0;
 }
 
-QTextBlockFormat ToBlockFormat(const rtf::ParagraphFormat& format, bool startsWithLabel,
+bool StartsLeftOfTheTextArea(const rtf::ParagraphFormat& format) {
+  return format.leftIndentTwips < 0 || format.leftIndentTwips + format.firstLineIndentTwips < 0;
+}
+
+rtf::ParagraphFormat WithinTheTextArea(rtf::ParagraphFormat format) {
+  format.leftIndentTwips = std::max(format.leftIndentTwips, 0);
+  format.firstLineIndentTwips = std::max(format.firstLineIndentTwips, -format.leftIndentTwips);
+  return format;
+}
+
+QTextBlockFormat ToBlockFormat(const rtf::ParagraphFormat& given, bool startsWithLabel,
                                rtf::Alignment labelAlignment) {
+  if (StartsLeftOfTheTextArea(given))
+    return ToBlockFormat(WithinTheTextArea(given), startsWithLabel, labelAlignment);
+  const rtf::ParagraphFormat& format = given;
   using rtf::TwipsToPixels;
   QTextBlockFormat block;
   block.setAlignment(ToQtAlignment(format.alignment));

@@ -128,6 +128,21 @@ TEST(RichTextLoaderLists, LabelWithoutHangingIndentTabsToTheNextDefaultStop) {
   EXPECT_DOUBLE_EQ(tabs[0].position, (2880 - 2520) / 15.0);
 }
 
+TEST(RichTextLoaderLists, LineThatWouldStartLeftOfTheViewerStartsAtItsEdge) {
+  // \li0\fi-360 puts a label in a page's left margin; the viewer has none.
+  QTextDocument doc;
+  LoadRichText(doc,
+               R"({\rtf1{\*\listtable{\list{\listlevel\levelnfc0{\leveltext\'02\'00.;}}\listid1}})"
+               R"({\*\listoverridetable{\listoverride\listid1\ls1}}\pard\fi-360\li0\ls1 A\par\pard\li-200 B\par})",
+               QFont());
+  const QTextBlockFormat label = doc.begin().blockFormat();
+  EXPECT_DOUBLE_EQ(label.leftMargin(), 0.0);
+  EXPECT_DOUBLE_EQ(label.textIndent(), 0.0);
+  ASSERT_FALSE(label.tabPositions().isEmpty());
+  EXPECT_DOUBLE_EQ(label.tabPositions()[0].position, 720 / 15.0);  // the next default stop
+  EXPECT_DOUBLE_EQ(doc.begin().next().blockFormat().leftMargin(), 0.0);
+}
+
 TEST(RichTextLoaderLists, RightAlignedLabelEndsWhereTheFirstLineStarts) {
   // \fi-180\li2160: "viii." ends at 1980 twips from the margin, and the text
   // starts at the left indent however wide the label is.
