@@ -29,8 +29,10 @@ namespace fs = std::filesystem;
 const fs::path kCorpus = fs::path(KORDALEN_SHARED) / "rtf-corpus";
 const fs::path kReference = fs::path(KORDALEN_SHARED) / "rtf-corpus-reference";
 
-// Exact agreement when this floor was set: 342 of 394 files (86.8%); the
-// other 52 are listed in libreoffice_differences.h with their reasons.
+// Exact agreement when this floor was set: 342 of 394 files (86.8%). The
+// other 52 are listed in libreoffice_differences.h with their reasons: 21
+// where LibreOffice shows what we show and only its text export differs,
+// 31 where it reads the file otherwise.
 constexpr double kAgreementFloor = 0.865;
 // Far above a linear read of the largest file: catches hangs, not slowness.
 constexpr auto kMaxReadTimePerFile = std::chrono::milliseconds(5000);
@@ -119,10 +121,11 @@ TEST_F(Corpus, EveryFileLoadsIntoATextDocument) {
 }
 
 TEST_F(Corpus, TextAgreesWithLibreOffice) {
-  std::map<std::string, std::string_view> deliberate;
-  for (const test::Difference& d : test::kDeliberateDifferences) deliberate.emplace(d.file, d.reason);
+  std::map<std::string, const test::Difference*> deliberate;
+  for (const test::Difference& d : test::kDeliberateDifferences) deliberate.emplace(d.file, &d);
   int compared = 0;
   int agreeing = 0;
+  int exportOnly = 0;
   for (const fs::path& file : files) {
     const fs::path reference = kReference / fs::relative(file, kCorpus).concat(".txt");
     if (!fs::exists(reference)) continue;
@@ -133,17 +136,22 @@ TEST_F(Corpus, TextAgreesWithLibreOffice) {
       ++agreeing;
       EXPECT_EQ(listed, deliberate.end()) << name << " agrees now: take it off the list of deliberate differences";
     } else if (listed != deliberate.end()) {
-      std::cout << "differs on purpose: " << name << ": " << listed->second << "\n";
+      const bool onlyExport = listed->second->kind == test::DifferenceKind::ExportOnly;
+      exportOnly += onlyExport;
+      std::cout << (onlyExport ? "differs in the text export only: " : "read otherwise on purpose: ") << name << ": "
+                << listed->second->reason << "\n";
     } else {
       ADD_FAILURE() << name << " differs from LibreOffice's text";
     }
     if (listed != deliberate.end()) deliberate.erase(listed);
   }
-  for (const auto& [name, reason] : deliberate) ADD_FAILURE() << "listed but not compared: " << name;
+  for (const auto& [name, difference] : deliberate) ADD_FAILURE() << "listed but not compared: " << name;
   ASSERT_GT(compared, 0);
   const double rate = static_cast<double>(agreeing) / compared;
-  std::cout << "agreement with LibreOffice: " << agreeing << " of " << compared << " files (" << rate * 100
-            << "%)\n";
+  std::cout << "agreement with LibreOffice's text export: " << agreeing << " of " << compared << " files ("
+            << rate * 100 << "%); " << exportOnly << " more differ from the export only, where LibreOffice shows what "
+            << "we show (" << 100.0 * (agreeing + exportOnly) / compared << "% in all); "
+            << compared - agreeing - exportOnly << " LibreOffice reads otherwise\n";
   EXPECT_GE(rate, kAgreementFloor);
 }
 
