@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "platform/richtext/rich_text_loader.h"
 
@@ -179,6 +180,36 @@ TEST(RichTextLoaderLists, FixtureOfListsSymbolBulletsAndNotes) {
   EXPECT_DOUBLE_EQ(sub.blockFormat().textIndent(), -540 / 15.0);
   EXPECT_EQ(FormatOfText(doc, QString::fromUtf8("\u2022\t")).fontFamilies().toStringList().value(0), "Symbol");
   EXPECT_EQ(FormatOfText(doc, "1").verticalAlignment(), QTextCharFormat::AlignSuperScript);
+}
+
+TEST(RichTextLoaderLists, FixtureOfAnOutline) {
+  std::ifstream in(KORDALEN_OUTLINE_FIXTURE, std::ios::binary);
+  const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  QTextDocument doc;
+  LoadRichText(doc, bytes, QFont());
+  doc.setTextWidth(700);
+  // The roman numerals end where their lines start, one under another.
+  std::vector<qreal> romanEnds;
+  for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+    const QString text = b.text();
+    if (!text.startsWith('\t')) continue;
+    (void)doc.documentLayout()->blockBoundingRect(b);
+    romanEnds.push_back(b.layout()->lineAt(0).cursorToX(text.indexOf('\t', 1)));
+  }
+  ASSERT_EQ(romanEnds.size(), 3u);
+  for (qreal end : romanEnds) EXPECT_NEAR(end, (2160 - 180) / 15.0, 1.0);
+  // The items of the List Paragraph style follow each other without space;
+  // the style's space after stays below the list's last item.
+  const QTextBlock terms = doc.findBlockByNumber(1);
+  const QTextBlock liability = doc.findBlockByNumber(7);
+  EXPECT_EQ(terms.text(), "1.\tTerms");
+  EXPECT_DOUBLE_EQ(terms.blockFormat().bottomMargin(), 0.0);
+  EXPECT_EQ(liability.text(), "2.\tLiability");
+  EXPECT_DOUBLE_EQ(liability.blockFormat().bottomMargin(), 200 / 15.0);
+  // A number a word processor puts in the page margin is at the viewer's edge.
+  const QTextBlock first = doc.findBlockByNumber(9);
+  EXPECT_EQ(first.text(), "1)\tFirst");
+  EXPECT_DOUBLE_EQ(first.blockFormat().leftMargin() + first.blockFormat().textIndent(), 0.0);
 }
 
 TEST(RichTextLoaderInput, NonRtfIsPlainTextIn1251) {
