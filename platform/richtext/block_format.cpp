@@ -64,12 +64,9 @@ QList<QTextOption::Tab> LabelLineTabs(const rtf::ParagraphFormat& format, rtf::A
   return tabs;
 }
 
-}  // namespace
-
-bool LabelStandsOnATab(const rtf::ParagraphFormat& format, rtf::Alignment labelAlignment) {
-  return labelAlignment != rtf::Alignment::Left && format.leftIndentTwips + format.firstLineIndentTwips > 0;
-}
-
+// The viewer has no page margin for a line to stand in, as a word
+// processor's page has: a paragraph or first line that would start left of
+// the text area (\li0\fi-360) starts at its edge, and its label is seen.
 bool StartsLeftOfTheTextArea(const rtf::ParagraphFormat& format) {
   return format.leftIndentTwips < 0 || format.leftIndentTwips + format.firstLineIndentTwips < 0;
 }
@@ -80,11 +77,18 @@ rtf::ParagraphFormat WithinTheTextArea(rtf::ParagraphFormat format) {
   return format;
 }
 
-QTextBlockFormat ToBlockFormat(const rtf::ParagraphFormat& given, bool startsWithLabel,
+}  // namespace
+
+bool LabelStandsOnATab(const rtf::ParagraphFormat& format, rtf::Alignment labelAlignment) {
+  const int left = std::max(format.leftIndentTwips, 0);
+  const int firstLineStart = std::max(left + format.firstLineIndentTwips, 0);  // as WithinTheTextArea puts it
+  return labelAlignment != rtf::Alignment::Left && firstLineStart > 0;
+}
+
+QTextBlockFormat ToBlockFormat(const rtf::ParagraphFormat& format, bool startsWithLabel,
                                rtf::Alignment labelAlignment) {
-  if (StartsLeftOfTheTextArea(given))
-    return ToBlockFormat(WithinTheTextArea(given), startsWithLabel, labelAlignment);
-  const rtf::ParagraphFormat& format = given;
+  if (StartsLeftOfTheTextArea(format))
+    return ToBlockFormat(WithinTheTextArea(format), startsWithLabel, labelAlignment);
   using rtf::TwipsToPixels;
   QTextBlockFormat block;
   block.setAlignment(ToQtAlignment(format.alignment));

@@ -25,9 +25,7 @@ void BuildTextDocument(QTextDocument& doc, const rtf::Document& model) {
     } else {
       cursor.insertBlock(blockFormat, markFormat);
     }
-    if (labelled && LabelStandsOnATab(StartsLeftOfTheTextArea(paragraph.format) ? WithinTheTextArea(paragraph.format)
-                                                                                : paragraph.format,
-                                      paragraph.labelAlignment))
+    if (labelled && LabelStandsOnATab(paragraph.format, paragraph.labelAlignment))
       cursor.insertText(QStringLiteral("\t"), charFormats.formatFor(paragraph.runs.front().format));
     for (const rtf::Run& run : paragraph.runs) {
       if (run.format.hidden || run.text.empty()) continue;

@@ -37,8 +37,8 @@ enum class Word : std::uint16_t {
   NoSuperSub, FontSize, ForegroundColor, ExpandTwips, ExpandQuarterPoints, CharScaleX,
   // Paragraph
   ParagraphDefault, AlignLeft, AlignCenter, AlignRight, AlignJustify, LeftIndent, RightIndent,
-  FirstLineIndent, SpaceBefore, SpaceAfter, ParagraphStyle, ContextualSpacing, LineSpacing, LineSpacingMultiple, TabPosition, TabBarPosition,
-  TabKindRight, TabKindCenter, TabKindDecimal,
+  FirstLineIndent, SpaceBefore, SpaceAfter, ParagraphStyle, ContextualSpacing, LineSpacing, LineSpacingMultiple,
+  TabPosition, TabBarPosition, TabKindRight, TabKindCenter, TabKindDecimal,
   // Breaks
   ParagraphEnd, SectionEnd, PageBreak, LineBreak, Tab, CellEnd, RowEnd,
   // Characters
