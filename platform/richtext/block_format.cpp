@@ -80,9 +80,9 @@ rtf::ParagraphFormat WithinTheTextArea(rtf::ParagraphFormat format) {
 }  // namespace
 
 bool LabelStandsOnATab(const rtf::ParagraphFormat& format, rtf::Alignment labelAlignment) {
-  const int left = std::max(format.leftIndentTwips, 0);
-  const int firstLineStart = std::max(left + format.firstLineIndentTwips, 0);  // as WithinTheTextArea puts it
-  return labelAlignment != rtf::Alignment::Left && firstLineStart > 0;
+  if (labelAlignment == rtf::Alignment::Left) return false;
+  const rtf::ParagraphFormat shown = WithinTheTextArea(format);
+  return shown.leftIndentTwips + shown.firstLineIndentTwips > 0;
 }
 
 QTextBlockFormat ToBlockFormat(const rtf::ParagraphFormat& format, bool startsWithLabel,

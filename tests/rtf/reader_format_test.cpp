@@ -1,6 +1,10 @@
 // The formatting the reader gives each run and paragraph.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "platform/rtf/reader.h"
 
 namespace platform::rtf {

@@ -35,6 +35,12 @@ const char kStoreLike[] =
     R"(\pard\plain\f0\fs36\par)"
     R"(\pard\qc\sl-300\slmult0{\f5\fs18\ul\strike\super\cf2 x}{\v hidden}\par})";
 
+// A document of one list of one level (\listid1, \ls1), then its paragraphs.
+std::string OneLevelList(const std::string& level, const std::string& paragraphs) {
+  return R"({\rtf1{\*\listtable{\list{\listlevel)" + level +
+         R"(}\listid1}}{\*\listoverridetable{\listoverride\listid1\ls1}})" + paragraphs + "}";
+}
+
 class RichTextLoader : public testing::Test {
  protected:
   void SetUp() override { LoadRichText(doc, kStoreLike, QFont("DejaVu Sans", 13)); }
@@ -104,9 +110,8 @@ TEST(RichTextLoaderLists, TabAfterALabelGoesToTheHangingIndent) {
   // Qt measures tab stops from where the line starts: 24 px in from the left
   // indent here, so the hanging indent is 24 px on.
   QTextDocument doc;
-  LoadRichText(doc,
-               R"({\rtf1{\*\listtable{\list{\listlevel\levelnfc0{\leveltext\'02\'00.;}}\listid1}})"
-               R"({\*\listoverridetable{\listoverride\listid1\ls1}}\pard\fi-360\li720\tx720\ls1 A\par})",
+  LoadRichText(doc, OneLevelList(R"(\levelnfc0{\leveltext\'02\'00.;})",
+                                 R"(\pard\fi-360\li720\tx720\ls1 A\par)"),
                QFont());
   const QTextBlockFormat block = doc.begin().blockFormat();
   EXPECT_DOUBLE_EQ(block.leftMargin(), 48.0);
@@ -119,9 +124,8 @@ TEST(RichTextLoaderLists, TabAfterALabelGoesToTheHangingIndent) {
 
 TEST(RichTextLoaderLists, LabelWithoutHangingIndentTabsToTheNextDefaultStop) {
   QTextDocument doc;
-  LoadRichText(doc,
-               R"({\rtf1{\*\listtable{\list{\listlevel\levelnfc23{\leveltext\'01\u8226 ?;}}\listid1}})"
-               R"({\*\listoverridetable{\listoverride\listid1\ls1}}\pard\li2520\tx2520\ls1 A\par})",
+  LoadRichText(doc, OneLevelList(R"(\levelnfc23{\leveltext\'01\u8226 ?;})",
+                                 R"(\pard\li2520\tx2520\ls1 A\par)"),
                QFont());
   const QList<QTextOption::Tab> tabs = doc.begin().blockFormat().tabPositions();
   ASSERT_FALSE(tabs.isEmpty());
@@ -132,9 +136,8 @@ TEST(RichTextLoaderLists, LabelWithoutHangingIndentTabsToTheNextDefaultStop) {
 TEST(RichTextLoaderLists, LineThatWouldStartLeftOfTheViewerStartsAtItsEdge) {
   // \li0\fi-360 puts a label in a page's left margin; the viewer has none.
   QTextDocument doc;
-  LoadRichText(doc,
-               R"({\rtf1{\*\listtable{\list{\listlevel\levelnfc0{\leveltext\'02\'00.;}}\listid1}})"
-               R"({\*\listoverridetable{\listoverride\listid1\ls1}}\pard\fi-360\li0\ls1 A\par\pard\li-200 B\par})",
+  LoadRichText(doc, OneLevelList(R"(\levelnfc0{\leveltext\'02\'00.;})",
+                                 R"(\pard\fi-360\li0\ls1 A\par\pard\li-200 B\par)"),
                QFont());
   const QTextBlockFormat label = doc.begin().blockFormat();
   EXPECT_DOUBLE_EQ(label.leftMargin(), 0.0);
@@ -148,9 +151,8 @@ TEST(RichTextLoaderLists, RightAlignedLabelEndsWhereTheFirstLineStarts) {
   // \fi-180\li2160: "viii." ends at 1980 twips from the margin, and the text
   // starts at the left indent however wide the label is.
   QTextDocument doc;
-  LoadRichText(doc,
-               R"({\rtf1{\*\listtable{\list{\listlevel\levelnfc2\levelstartat8\leveljc2{\leveltext\'02\'00.;}}\listid1}})"
-               R"({\*\listoverridetable{\listoverride\listid1\ls1}}\pard\fi-180\li2160\ls1 A\par})",
+  LoadRichText(doc, OneLevelList(R"(\levelnfc2\levelstartat8\leveljc2{\leveltext\'02\'00.;})",
+                                 R"(\pard\fi-180\li2160\ls1 A\par)"),
                QFont());
   doc.setTextWidth(600);
   EXPECT_EQ(doc.toPlainText(), "\tviii.\tA");
