@@ -2,7 +2,6 @@
 // document of the QTextDocument comparison.
 #include <benchmark/benchmark.h>
 
-#include <QAbstractTextDocumentLayout>
 #include <QFont>
 #include <QGuiApplication>
 #include <QTextDocument>
@@ -14,6 +13,7 @@
 #include "platform/richtext/rich_text_loader.h"
 #include "platform/rtf/reader.h"
 #include "tests/support/file_bytes.h"
+#include "viewer_layout.h"
 
 namespace {
 
@@ -75,37 +75,22 @@ const std::string& BenchDocument() {
     return bytes;
 }
 
-void LayOut(QTextDocument& doc) {
-    doc.setTextWidth(kViewerWidthPx);
-    benchmark::DoNotOptimize(doc.documentLayout()->documentSize());
-}
-
 void BM_LoadRtfAndLayOut(benchmark::State& state) {
     const std::string& bytes = BenchDocument();
     const QFont font("Liberation Sans", 10);
     for (auto _ : state) {
         QTextDocument doc;
         platform::LoadRichText(doc, bytes, font);
-        LayOut(doc);
+        bench::LayOut(doc, kViewerWidthPx);
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(bytes.size()) * state.iterations());
 }
 BENCHMARK(BM_LoadRtfAndLayOut)->Unit(benchmark::kMillisecond);
 
 void BM_LoadSameAsHtmlAndLayOut(benchmark::State& state) {
-    static const QString html = [] {
-        QTextDocument doc;
-        platform::LoadRichText(doc, BenchDocument(), QFont("Liberation Sans", 10));
-        return doc.toHtml();
-    }();
     const QFont font("Liberation Sans", 10);
-    for (auto _ : state) {
-        QTextDocument doc;
-        doc.setDefaultFont(font);
-        doc.setHtml(html);
-        LayOut(doc);
-    }
-    state.counters["html_chars"] = static_cast<double>(html.size());
+    static const QString html = bench::HtmlOf(BenchDocument(), font);
+    bench::SetHtmlAndLayOut(state, html, font, kViewerWidthPx);
 }
 BENCHMARK(BM_LoadSameAsHtmlAndLayOut)->Unit(benchmark::kMillisecond);
 

@@ -6,7 +6,6 @@
 // selection_bench [--benchmark_...]; KORDALEN_VIEWER_WIDTH_PX overrides the width.
 #include <benchmark/benchmark.h>
 
-#include <QAbstractTextDocumentLayout>
 #include <QFont>
 #include <QGuiApplication>
 #include <QTextDocument>
@@ -17,6 +16,7 @@
 #include "library/document_store.h"
 #include "platform/richtext/rich_text_loader.h"
 #include "tests/support/file_bytes.h"
+#include "viewer_layout.h"
 
 namespace {
 
@@ -45,11 +45,6 @@ int LargestDocument() {
 
 fs::path ScratchPath() { return fs::path(std::getenv("HOME")) / "KORDALN" / "r.rtf"; }
 
-void LayOut(QTextDocument& doc) {
-    doc.setTextWidth(ViewerWidth());
-    benchmark::DoNotOptimize(doc.documentLayout()->documentSize());
-}
-
 void BM_SelectLargestDocument(benchmark::State& state) {
     const int k = LargestDocument();
     const QFont font = ViewerFont();
@@ -58,7 +53,7 @@ void BM_SelectLargestDocument(benchmark::State& state) {
         const std::string bytes = FileBytes(ScratchPath());
         QTextDocument doc;
         platform::LoadRichText(doc, bytes, font);
-        LayOut(doc);
+        bench::LayOut(doc, ViewerWidth());
     }
     state.counters["document"] = k;
     state.counters["bytes"] = static_cast<double>(StoredDocument(k).size());
@@ -67,18 +62,8 @@ BENCHMARK(BM_SelectLargestDocument)->Unit(benchmark::kMillisecond);
 
 void BM_SetHtmlOfLargestDocument(benchmark::State& state) {
     const QFont font = ViewerFont();
-    static const QString html = [&] {
-        QTextDocument doc;
-        platform::LoadRichText(doc, StoredDocument(LargestDocument()), font);
-        return doc.toHtml();
-    }();
-    for (auto _ : state) {
-        QTextDocument doc;
-        doc.setDefaultFont(font);
-        doc.setHtml(html);
-        LayOut(doc);
-    }
-    state.counters["html_chars"] = static_cast<double>(html.size());
+    static const QString html = bench::HtmlOf(StoredDocument(LargestDocument()), font);
+    bench::SetHtmlAndLayOut(state, html, font, ViewerWidth());
 }
 BENCHMARK(BM_SetHtmlOfLargestDocument)->Unit(benchmark::kMillisecond);
 

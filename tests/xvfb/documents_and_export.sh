@@ -6,12 +6,8 @@
 # Usage: documents_and_export.sh KORDALEN RTFDUMP STORE_DIR RECORDING_OPENER
 # Exits with 77, CTest's skip code, where xvfb-run or xdotool is missing.
 set -euo pipefail
-for tool in xvfb-run xdotool; do
-  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
-done
-if [ "${1:-}" != --inside ]; then
-  exec xvfb-run -a -s "-screen 0 1280x900x24" "$0" --inside "$@"
-fi
+source "$(dirname "$0")/../support/on_xvfb.sh"
+on_xvfb 1280x900 "$@"
 shift
 kordalen=$1
 rtfdump=$2
