@@ -9,7 +9,7 @@
 # drive or read ours and the sanitizers would only slow them down, and
 # long, whose memory check ASan's quarantine defeats and whose code the
 # other suites run under LSan already.
-# Usage: scripts/sanitize.sh [extra ctest arguments, e.g. -R sys_tests]
+# Usage: scripts/sanitize.sh [extra ctest arguments, e.g. -R RenameFile]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 repo=$(pwd)
