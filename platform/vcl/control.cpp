@@ -9,8 +9,15 @@ namespace platform {
 TControl::TControl(TComponent* AOwner) : TComponent(AOwner) {}
 
 TControl::~TControl() {
+    // The view is gone already (BeforeDestruction) but where the
+    // constructor of a kind threw after making it.
     DestroyHandle();
     if (parent_) parent_->removeControl(this);
+}
+
+void TControl::BeforeDestruction() {
+    DestroyHandle();
+    TComponent::BeforeDestruction();
 }
 
 void TControl::SetParent(TWinControl* parent) {
@@ -67,7 +74,7 @@ void TControl::SetColor(TColor color) {
     PushColor();
 }
 
-void TControl::ApplyState() {
+void TControl::PushState() {
     PushGeometry();
     PushColor();
     PushFont();
@@ -88,8 +95,13 @@ void TControl::CreateHandleChain() {
 }
 
 void TControl::makeView() {
+    // Whatever the view reports while it is made and given its state is
+    // that state coming back.
+    ViewTelling telling{*this};
     view_ = CreateView(parent_ ? parent_->View() : nullptr);
-    ApplyState();
+    PushState();
+    if (auto* self = dynamic_cast<TWinControl*>(this)) self->createChildViews();
+    ViewCreated();
 }
 
 void TControl::DestroyHandle() { view_.reset(); }
@@ -127,7 +139,7 @@ const TFont& FontOf(const TControl* control) {
 TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner) {}
 
 TWinControl::~TWinControl() {
-    DestroyHandle();
+    DestroyHandle();  // as in ~TControl, the children's with it
     // Children still parented here outlive this control only as state.
     for (TControl* c : controls_) c->parent_ = nullptr;
 }
@@ -193,17 +205,12 @@ void TWinControl::AlignControls() {
     aligning_ = false;
 }
 
-void TWinControl::ApplyState() {
-    TControl::ApplyState();
-    CreateChildViews();
-}
-
 void TWinControl::DestroyHandle() {
     for (TControl* c : controls_) c->DestroyHandle();
     TControl::DestroyHandle();
 }
 
-void TWinControl::CreateChildViews() {
+void TWinControl::createChildViews() {
     for (TControl* c : controls_)
         if (!c->View()) c->makeView();
 }
