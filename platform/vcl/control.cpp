@@ -57,7 +57,9 @@ void TControl::SetCaption(const AnsiString& caption) {
 }
 
 void TControl::CaptionChanged() {
-    if (view_) view_->SetCaption(AnsiToUtf8(caption_));
+    if (!view_) return;
+    ViewTelling telling{*this};
+    view_->SetCaption(AnsiToUtf8(caption_));
 }
 
 void TControl::SetHint(const AnsiString& hint) {
@@ -66,7 +68,9 @@ void TControl::SetHint(const AnsiString& hint) {
 }
 
 void TControl::PushHint() {
-    if (view_ && !hint_.empty()) view_->SetAccessibleName(AnsiToUtf8(hint_));
+    if (!view_ || hint_.empty()) return;
+    ViewTelling telling{*this};
+    view_->SetAccessibleName(AnsiToUtf8(hint_));
 }
 
 void TControl::SetColor(TColor color) {
@@ -85,7 +89,9 @@ void TControl::PushState() {
 }
 
 void TControl::PushTabStop() {
-    if (view_) view_->SetTabStop(false);
+    if (!view_) return;
+    ViewTelling telling{*this};
+    view_->SetTabStop(false);
 }
 
 void TControl::CreateHandleChain() {
@@ -107,19 +113,27 @@ void TControl::makeView() {
 void TControl::DestroyHandle() { view_.reset(); }
 
 void TControl::PushGeometry() {
-    if (view_ && !PlacedByView()) view_->SetBounds(bounds_);
+    if (!view_ || PlacedByView()) return;
+    ViewTelling telling{*this};
+    view_->SetBounds(bounds_);
 }
 
 void TControl::PushVisibility() {
-    if (view_ && !PlacedByView()) view_->SetVisible(visible_);
+    if (!view_ || PlacedByView()) return;
+    ViewTelling telling{*this};
+    view_->SetVisible(visible_);
 }
 
 void TControl::PushColor() {
-    if (view_) view_->SetColor(color_);
+    if (!view_) return;
+    ViewTelling telling{*this};
+    view_->SetColor(color_);
 }
 
 void TControl::PushFont() {
-    if (view_) view_->SetFont(FontOf(this));
+    if (!view_) return;
+    ViewTelling telling{*this};
+    view_->SetFont(FontOf(this));
 }
 
 void TControl::BoundsChangedByView(const TRect& bounds) {
@@ -161,7 +175,9 @@ void TWinControl::SetTabStop(bool stop) {
 }
 
 void TWinControl::PushTabStop() {
-    if (View()) View()->SetTabStop(tabStop_);
+    if (!View()) return;
+    ViewTelling telling{*this};
+    View()->SetTabStop(tabStop_);
 }
 
 void TWinControl::SetBounds(int left, int top, int width, int height) {

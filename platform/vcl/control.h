@@ -92,10 +92,12 @@ protected:
         return static_cast<View*>(view_.get());
     }
 
-    // Held while the control tells its view something the view might
-    // answer with a callback (a selection it sets, an expansion): such a
-    // callback is the class's own doing coming back, not the user's, and
-    // checks Telling() once to drop it. Held too while the view is made.
+    // Held while the control tells its view something: a callback that
+    // arrives meanwhile (a selection changed as the class sets one) is the
+    // class's own doing coming back, not the user's, and checks Telling()
+    // once to drop it. The base holds it while the view is made and for
+    // each of its own pushes; a kind holds it around those of its own that
+    // the view might answer.
     class ViewTelling {
     public:
         explicit ViewTelling(TControl& control) : control_(control) { ++control_.telling_; }
