@@ -41,8 +41,9 @@ public:
     void operator delete(TComponent* component, std::destroying_delete_t);
 
 protected:
-    // Run once, before any destructor of the component being deleted; the
-    // base passes it on to the owned components.
+    // Runs before any destructor of the component being deleted, and
+    // again, doing nothing more, when the component's owner ran it first.
+    // The base passes it on to the owned components.
     virtual void BeforeDestruction();
 
 private:

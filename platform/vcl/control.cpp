@@ -9,8 +9,8 @@ namespace platform {
 TControl::TControl(TComponent* AOwner) : TComponent(AOwner) {}
 
 TControl::~TControl() {
-    // The view is gone already (BeforeDestruction) but where the
-    // constructor of a kind threw after making it.
+    // Gone already (BeforeDestruction ran), unless a kind's constructor
+    // threw after the view was made.
     DestroyHandle();
     if (parent_) parent_->removeControl(this);
 }
