@@ -21,6 +21,18 @@ void TComponent::DestroyComponents() {
     }
 }
 
+void TComponent::operator delete(TComponent* component, std::destroying_delete_t) {
+    component->BeforeDestruction();
+    // The most derived object's start, which the allocation returned.
+    void* storage = dynamic_cast<void*>(component);
+    component->~TComponent();
+    ::operator delete(storage);
+}
+
+void TComponent::BeforeDestruction() {
+    for (TComponent* component : components_) component->BeforeDestruction();
+}
+
 void TComponent::removeComponent(TComponent* component) {
     components_.erase(std::remove(components_.begin(), components_.end(), component), components_.end());
 }

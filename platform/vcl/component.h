@@ -5,6 +5,7 @@
 
 #include "platform/core/ansi_string.h"
 
+#include <new>
 #include <vector>
 
 namespace platform {
@@ -31,6 +32,19 @@ public:
 
     // Destroys the owned components, the last created first.
     void DestroyComponents();
+
+    // Deleting a component, directly or through its owner, first runs
+    // BeforeDestruction on the whole object, and only then the destructors:
+    // what must go while every kind's state still stands (a control's
+    // views, which call back into it and read its state) goes there, so no
+    // kind's destructor has to see to it.
+    void operator delete(TComponent* component, std::destroying_delete_t);
+
+protected:
+    // Runs before any destructor of the component being deleted, and
+    // again, doing nothing more, when the component's owner ran it first.
+    // The base passes it on to the owned components.
+    virtual void BeforeDestruction();
 
 private:
     void insertComponent(TComponent* component) { components_.push_back(component); }

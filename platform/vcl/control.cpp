@@ -9,8 +9,15 @@ namespace platform {
 TControl::TControl(TComponent* AOwner) : TComponent(AOwner) {}
 
 TControl::~TControl() {
+    // Gone already (BeforeDestruction ran), unless a kind's constructor
+    // threw after the view was made.
     DestroyHandle();
     if (parent_) parent_->removeControl(this);
+}
+
+void TControl::BeforeDestruction() {
+    DestroyHandle();
+    TComponent::BeforeDestruction();
 }
 
 void TControl::SetParent(TWinControl* parent) {
@@ -50,7 +57,9 @@ void TControl::SetCaption(const AnsiString& caption) {
 }
 
 void TControl::CaptionChanged() {
-    if (view_) view_->SetCaption(AnsiToUtf8(caption_));
+    if (!view_) return;
+    ViewTelling telling{*this};
+    view_->SetCaption(AnsiToUtf8(caption_));
 }
 
 void TControl::SetHint(const AnsiString& hint) {
@@ -59,7 +68,9 @@ void TControl::SetHint(const AnsiString& hint) {
 }
 
 void TControl::PushHint() {
-    if (view_ && !hint_.empty()) view_->SetAccessibleName(AnsiToUtf8(hint_));
+    if (!view_ || hint_.empty()) return;
+    ViewTelling telling{*this};
+    view_->SetAccessibleName(AnsiToUtf8(hint_));
 }
 
 void TControl::SetColor(TColor color) {
@@ -67,7 +78,7 @@ void TControl::SetColor(TColor color) {
     PushColor();
 }
 
-void TControl::ApplyState() {
+void TControl::PushState() {
     PushGeometry();
     PushColor();
     PushFont();
@@ -78,7 +89,9 @@ void TControl::ApplyState() {
 }
 
 void TControl::PushTabStop() {
-    if (view_) view_->SetTabStop(false);
+    if (!view_) return;
+    ViewTelling telling{*this};
+    view_->SetTabStop(false);
 }
 
 void TControl::CreateHandleChain() {
@@ -88,26 +101,39 @@ void TControl::CreateHandleChain() {
 }
 
 void TControl::makeView() {
+    // Whatever the view reports while it is made and given its state is
+    // that state coming back.
+    ViewTelling telling{*this};
     view_ = CreateView(parent_ ? parent_->View() : nullptr);
-    ApplyState();
+    PushState();
+    if (auto* self = dynamic_cast<TWinControl*>(this)) self->createChildViews();
+    ViewCreated();
 }
 
 void TControl::DestroyHandle() { view_.reset(); }
 
 void TControl::PushGeometry() {
-    if (view_ && !PlacedByView()) view_->SetBounds(bounds_);
+    if (!view_ || PlacedByView()) return;
+    ViewTelling telling{*this};
+    view_->SetBounds(bounds_);
 }
 
 void TControl::PushVisibility() {
-    if (view_ && !PlacedByView()) view_->SetVisible(visible_);
+    if (!view_ || PlacedByView()) return;
+    ViewTelling telling{*this};
+    view_->SetVisible(visible_);
 }
 
 void TControl::PushColor() {
-    if (view_) view_->SetColor(color_);
+    if (!view_) return;
+    ViewTelling telling{*this};
+    view_->SetColor(color_);
 }
 
 void TControl::PushFont() {
-    if (view_) view_->SetFont(FontOf(this));
+    if (!view_) return;
+    ViewTelling telling{*this};
+    view_->SetFont(FontOf(this));
 }
 
 void TControl::BoundsChangedByView(const TRect& bounds) {
@@ -127,7 +153,7 @@ const TFont& FontOf(const TControl* control) {
 TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner) {}
 
 TWinControl::~TWinControl() {
-    DestroyHandle();
+    DestroyHandle();  // as in ~TControl, the children's with it
     // Children still parented here outlive this control only as state.
     for (TControl* c : controls_) c->parent_ = nullptr;
 }
@@ -149,7 +175,9 @@ void TWinControl::SetTabStop(bool stop) {
 }
 
 void TWinControl::PushTabStop() {
-    if (View()) View()->SetTabStop(tabStop_);
+    if (!View()) return;
+    ViewTelling telling{*this};
+    View()->SetTabStop(tabStop_);
 }
 
 void TWinControl::SetBounds(int left, int top, int width, int height) {
@@ -193,17 +221,12 @@ void TWinControl::AlignControls() {
     aligning_ = false;
 }
 
-void TWinControl::ApplyState() {
-    TControl::ApplyState();
-    CreateChildViews();
-}
-
 void TWinControl::DestroyHandle() {
     for (TControl* c : controls_) c->DestroyHandle();
     TControl::DestroyHandle();
 }
 
-void TWinControl::CreateChildViews() {
+void TWinControl::createChildViews() {
     for (TControl* c : controls_)
         if (!c->View()) c->makeView();
 }

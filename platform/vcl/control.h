@@ -6,6 +6,12 @@
 // making the view applies the whole state. So a form and its layout can be
 // built and checked without a window on screen, and the same classes run
 // on every widgetset.
+//
+// TControl runs the view's whole life, the same for every kind: making it
+// (CreateView, then PushState, then the children's views, then
+// ViewCreated), telling it things (ViewTelling), and destroying it before
+// the control is (BeforeDestruction). A kind writes CreateView and extends
+// PushState or ViewCreated; see README.md.
 
 #include "platform/vcl/align_controls.h"
 #include "platform/vcl/component.h"
@@ -63,8 +69,15 @@ public:
 protected:
     // Makes the view in the parent's view (null where there is no parent).
     virtual std::unique_ptr<ws::ControlView> CreateView(ws::ControlView* parentView) = 0;
-    // Pushes the whole state to the view just made.
-    virtual void ApplyState();
+    // Pushes the control's own state to the view just made, before any
+    // child's view exists. The base pushes geometry, colour, font, caption,
+    // hint, visibility and tab stop; a kind adds its own, before or after
+    // the base's as its view needs.
+    virtual void PushState();
+    // The view and its children's views exist and have their state: what
+    // refers to the children (the active page, the tab chain) or comes
+    // last (the selection) is pushed here.
+    virtual void ViewCreated() {}
     // Pushes the caption; kinds that depend on it (a label's size) add to it.
     virtual void CaptionChanged();
     // Whether the control takes the keyboard focus.
@@ -79,12 +92,35 @@ protected:
         return static_cast<View*>(view_.get());
     }
 
+    // Held while the control tells its view something: a callback that
+    // arrives meanwhile (a selection changed as the class sets one) is the
+    // class's own doing coming back, not the user's, and checks Telling()
+    // once to drop it. The base holds it while the view is made and for
+    // each of its own pushes; a kind holds it around those of its own that
+    // the view might answer.
+    class ViewTelling {
+    public:
+        explicit ViewTelling(TControl& control) : control_(control) { ++control_.telling_; }
+        ~ViewTelling() { --control_.telling_; }
+        ViewTelling(const ViewTelling&) = delete;
+        ViewTelling& operator=(const ViewTelling&) = delete;
+
+    private:
+        TControl& control_;
+    };
+    bool Telling() const { return telling_ > 0; }
+
     // Makes the view, and the parent's first, if it does not exist yet.
     void CreateHandleChain();
-    // Destroys the view (a window control's children's first). Each
-    // control kind calls it first thing in its destructor, so no view
-    // outlives the state it shows or the control it calls back.
+    // Destroys the view (a window control's children's first), for a
+    // control that lives on without it: one moved to another parent, one
+    // whose view must be made anew. Deleting a control needs no call:
+    // BeforeDestruction does it.
     virtual void DestroyHandle();
+    // The views of the control and of all it holds go before any
+    // destructor runs, so no view outlives the state it shows or the
+    // control it calls back.
+    void BeforeDestruction() override;
     void PushGeometry();
     void PushVisibility();
     void PushColor();
@@ -97,6 +133,8 @@ protected:
 
 private:
     friend class TWinControl;
+    // The one way a view is made: CreateView, PushState, the children's
+    // views, ViewCreated.
     void makeView();
 
     TWinControl* parent_ = nullptr;
@@ -107,6 +145,7 @@ private:
     AnsiString hint_;
     TColor color_ = TColor::clBtnFace;
     std::unique_ptr<ws::ControlView> view_;
+    int telling_ = 0;
 };
 
 // A control that can hold other controls and take the keyboard focus.
@@ -146,15 +185,14 @@ protected:
     // The part of the client area aligned children fill (a panel keeps its
     // bevels free).
     virtual TRect AlignRect() const { return ClientRect(); }
-    void ApplyState() override;
     void PushTabStop() override;
     void DestroyHandle() override;
-    // Makes the views of the children after this one's own.
-    void CreateChildViews();
     virtual void ChildAdded(TControl*) {}
 
 private:
     friend class TControl;
+    // Makes the views of the children after this one's own.
+    void createChildViews();
     void insertControl(TControl* control);
     void removeControl(TControl* control);
 

@@ -7,7 +7,6 @@
 namespace platform {
 
 TPanel::TPanel(TComponent* AOwner) : TWinControl(AOwner) {}
-TPanel::~TPanel() { DestroyHandle(); }
 
 void TPanel::SetBevelOuter(TBevelCut cut) {
     bevelOuter_ = cut;
@@ -44,9 +43,9 @@ std::unique_ptr<ws::ControlView> TPanel::CreateView(ws::ControlView* parentView)
     return ws::TheWidgetset().CreatePanelView(parentView);
 }
 
-void TPanel::ApplyState() {
+void TPanel::PushState() {
     pushBevels();
-    TWinControl::ApplyState();
+    TWinControl::PushState();
 }
 
 // ---------------------------------------------------------------------------
@@ -54,7 +53,6 @@ void TPanel::ApplyState() {
 TImage::TImage(TComponent* AOwner) : TControl(AOwner) {
     picture_.OnChange = [this] { pictureChanged(); };
 }
-TImage::~TImage() { DestroyHandle(); }
 
 void TImage::SetStretch(bool on) {
     stretch_ = on;
@@ -65,8 +63,8 @@ std::unique_ptr<ws::ControlView> TImage::CreateView(ws::ControlView* parentView)
     return ws::TheWidgetset().CreateImageView(parentView);
 }
 
-void TImage::ApplyState() {
-    TControl::ApplyState();
+void TImage::PushState() {
+    TControl::PushState();
     SetStretch(stretch_);
     pictureChanged();
 }

@@ -11,7 +11,6 @@ namespace platform {
 class TPanel : public TWinControl {
 public:
     explicit TPanel(TComponent* AOwner);
-    ~TPanel() override;
 
     TBevelCut BevelOuter() const { return bevelOuter_; }
     void SetBevelOuter(TBevelCut cut);
@@ -23,7 +22,7 @@ public:
 protected:
     TRect AlignRect() const override;
     std::unique_ptr<ws::ControlView> CreateView(ws::ControlView* parentView) override;
-    void ApplyState() override;
+    void PushState() override;
 
 private:
     void bevelsChanged();
@@ -38,7 +37,6 @@ private:
 class TImage : public TControl {
 public:
     explicit TImage(TComponent* AOwner);
-    ~TImage() override;
 
     TPicture* Picture() { return &picture_; }
     bool Stretch() const { return stretch_; }
@@ -46,7 +44,7 @@ public:
 
 protected:
     std::unique_ptr<ws::ControlView> CreateView(ws::ControlView* parentView) override;
-    void ApplyState() override;
+    void PushState() override;
 
 private:
     void pictureChanged();

@@ -49,7 +49,6 @@ TForm::~TForm() {
         modal_->formDestroyed = true;
         ws::TheWidgetset().WakeModalLoops();
     }
-    DestroyHandle();
     Application->formDestroyed(this);
 }
 
@@ -100,12 +99,18 @@ std::unique_ptr<ws::ControlView> TForm::CreateView(ws::ControlView* /*parentView
     return ws::TheWidgetset().CreateFormView(*this);
 }
 
-void TForm::ApplyState() {
+void TForm::PushState() {
     ws::FormView* view = formView();
     PushFont();
     view->SetMenu(menu_);
     view->SetIcon(iconResource_);
-    TWinControl::ApplyState();  // caption, colour, then the children's views
+    TWinControl::PushState();  // caption, colour and the rest
+}
+
+// The window's frame and size, once what stands in it is made; the tab
+// chain lists the children's views.
+void TForm::ViewCreated() {
+    ws::FormView* view = formView();
     view->SetBorderStyle(borderStyle_);
     view->SetClientSize(clientWidth_, clientHeight_);
     chainTabOrder();

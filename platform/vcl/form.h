@@ -61,7 +61,8 @@ public:
 
 protected:
     std::unique_ptr<ws::ControlView> CreateView(ws::ControlView* parentView) override;
-    void ApplyState() override;
+    void PushState() override;
+    void ViewCreated() override;
     bool PlacedByView() const override { return true; }
 
 private:

@@ -5,7 +5,6 @@
 namespace platform {
 
 TTabSheet::TTabSheet(TComponent* AOwner) : TWinControl(AOwner) {}
-TTabSheet::~TTabSheet() { DestroyHandle(); }
 
 void TTabSheet::SetPageControl(TPageControl* pageControl) {
     pageControl_ = pageControl;
@@ -19,7 +18,6 @@ std::unique_ptr<ws::ControlView> TTabSheet::CreateView(ws::ControlView* parentVi
 // ---------------------------------------------------------------------------
 
 TPageControl::TPageControl(TComponent* AOwner) : TWinControl(AOwner) { SetTabStop(true); }
-TPageControl::~TPageControl() { DestroyHandle(); }
 
 int TPageControl::PageCount() const {
     int count = 0;
@@ -49,9 +47,8 @@ std::unique_ptr<ws::ControlView> TPageControl::CreateView(ws::ControlView* paren
     return ws::TheWidgetset().CreatePageControlView(parentView);
 }
 
-void TPageControl::ApplyState() {
-    TWinControl::ApplyState();  // makes the pages
-    pushActivePage();
+void TPageControl::ViewCreated() {
+    pushActivePage();  // the pages' views exist now
 }
 
 }  // namespace platform

@@ -13,7 +13,6 @@ class TPageControl;
 class TTabSheet : public TWinControl, private ws::TabSheetEvents {
 public:
     explicit TTabSheet(TComponent* AOwner);
-    ~TTabSheet() override;
 
     TPageControl* PageControl() const { return pageControl_; }
     // Puts the sheet on the page control, as its last page.
@@ -32,7 +31,6 @@ private:
 class TPageControl : public TWinControl {
 public:
     explicit TPageControl(TComponent* AOwner);
-    ~TPageControl() override;
 
     int PageCount() const;
     TTabSheet* Pages(int index) const;
@@ -41,7 +39,7 @@ public:
 
 protected:
     std::unique_ptr<ws::ControlView> CreateView(ws::ControlView* parentView) override;
-    void ApplyState() override;
+    void ViewCreated() override;
 
 private:
     void pushActivePage();

@@ -30,8 +30,6 @@ void TRichEditStrings::LoadFromFile(const AnsiString& fileName) {
 
 TRichEdit::TRichEdit(TComponent* AOwner) : TWinControl(AOwner), lines_(*this), Lines(&lines_) { SetTabStop(true); }
 
-TRichEdit::~TRichEdit() { DestroyHandle(); }
-
 ws::RichEditView& TRichEdit::content() {
     HandleNeeded();
     return *ViewAs<ws::RichEditView>();
@@ -41,8 +39,8 @@ std::unique_ptr<ws::ControlView> TRichEdit::CreateView(ws::ControlView* parentVi
     return ws::TheWidgetset().CreateRichEditView(parentView);
 }
 
-void TRichEdit::ApplyState() {
-    TWinControl::ApplyState();
+void TRichEdit::PushState() {
+    TWinControl::PushState();
     pushSettings();
 }
 

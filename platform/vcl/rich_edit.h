@@ -47,7 +47,6 @@ class TRichEdit : public TWinControl {
     TRichEditStrings lines_;  // first, so Lines can point at it
 public:
     explicit TRichEdit(TComponent* AOwner);
-    ~TRichEdit() override;
 
     // The lines, as the program reaches them: RichEdit1->Lines->Clear().
     TStrings* const Lines;
@@ -75,7 +74,7 @@ public:
 
 protected:
     std::unique_ptr<ws::ControlView> CreateView(ws::ControlView* parentView) override;
-    void ApplyState() override;
+    void PushState() override;
 
 private:
     friend class TRichEditStrings;

@@ -27,7 +27,6 @@ std::vector<std::string> wordsOf(const std::string& text) {
 }  // namespace
 
 TLabel::TLabel(TComponent* AOwner) : TControl(AOwner) {}
-TLabel::~TLabel() { DestroyHandle(); }
 
 void TLabel::SetAutoSize(bool on) {
     autoSize_ = on;
@@ -44,9 +43,9 @@ std::unique_ptr<ws::ControlView> TLabel::CreateView(ws::ControlView* parentView)
     return ws::TheWidgetset().CreateLabelView(parentView);
 }
 
-void TLabel::ApplyState() {
+void TLabel::PushState() {
     ViewAs<ws::LabelView>()->SetWordWrap(wordWrap_);
-    TControl::ApplyState();
+    TControl::PushState();
 }
 
 void TLabel::CaptionChanged() {
@@ -75,7 +74,6 @@ void TLabel::fitToText() {
 // ---------------------------------------------------------------------------
 
 TButton::TButton(TComponent* AOwner) : TWinControl(AOwner) { SetTabStop(true); }
-TButton::~TButton() { DestroyHandle(); }
 
 void TButton::SetDefault(bool on) {
     default_ = on;
@@ -94,9 +92,9 @@ std::unique_ptr<ws::ControlView> TButton::CreateView(ws::ControlView* parentView
     return ws::TheWidgetset().CreateButtonView(parentView, *this);
 }
 
-void TButton::ApplyState() {
+void TButton::PushState() {
     ViewAs<ws::ButtonView>()->SetDefault(default_);
-    TWinControl::ApplyState();
+    TWinControl::PushState();
 }
 
 }  // namespace platform

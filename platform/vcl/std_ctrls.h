@@ -10,7 +10,6 @@ namespace platform {
 class TLabel : public TControl {
 public:
     explicit TLabel(TComponent* AOwner);
-    ~TLabel() override;
 
     bool AutoSize() const { return autoSize_; }
     void SetAutoSize(bool on);
@@ -19,7 +18,7 @@ public:
 
 protected:
     std::unique_ptr<ws::ControlView> CreateView(ws::ControlView* parentView) override;
-    void ApplyState() override;
+    void PushState() override;
     void CaptionChanged() override;
 
 private:
@@ -32,7 +31,6 @@ private:
 class TButton : public TWinControl, private ws::ClickEvents {
 public:
     explicit TButton(TComponent* AOwner);
-    ~TButton() override;
 
     // Enter presses the default button of a form.
     bool Default() const { return default_; }
@@ -48,7 +46,7 @@ public:
 
 protected:
     std::unique_ptr<ws::ControlView> CreateView(ws::ControlView* parentView) override;
-    void ApplyState() override;
+    void PushState() override;
 
 private:
     void ClickedByView() noexcept override { Click(); }

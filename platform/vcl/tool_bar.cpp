@@ -13,7 +13,6 @@ constexpr int kEdgeHeight = 2;
 }  // namespace
 
 TToolButton::TToolButton(TComponent* AOwner) : TControl(AOwner) {}
-TToolButton::~TToolButton() { DestroyHandle(); }
 
 TToolBar* TToolButton::toolBar() const { return dynamic_cast<TToolBar*>(Parent()); }
 
@@ -53,8 +52,8 @@ std::unique_ptr<ws::ControlView> TToolButton::CreateView(ws::ControlView* parent
     return ws::TheWidgetset().CreateToolButtonView(*static_cast<ws::ToolBarView*>(parentView), style_, *this);
 }
 
-void TToolButton::ApplyState() {
-    TControl::ApplyState();
+void TToolButton::PushState() {
+    TControl::PushState();
     ViewAs<ws::ToolButtonView>()->SetImageIndex(imageIndex_);
 }
 
@@ -72,7 +71,6 @@ void TToolButton::PushHint() {
 // ---------------------------------------------------------------------------
 
 TToolBar::TToolBar(TComponent* AOwner) : TWinControl(AOwner) {}
-TToolBar::~TToolBar() { DestroyHandle(); }
 
 void TToolBar::SetButtonWidth(int width) {
     buttonWidth_ = width;
@@ -119,12 +117,15 @@ std::unique_ptr<ws::ControlView> TToolBar::CreateView(ws::ControlView* parentVie
     return ws::TheWidgetset().CreateToolBarView(parentView);
 }
 
-void TToolBar::ApplyState() {
+void TToolBar::PushState() {
     auto* view = ViewAs<ws::ToolBarView>();
     view->SetButtonSize(buttonWidth_, buttonHeight_);
     pushLook();
-    TWinControl::ApplyState();  // the buttons' views, in the toolbar's order
-    ArrangeButtons();
+    TWinControl::PushState();
+}
+
+void TToolBar::ViewCreated() {
+    ArrangeButtons();  // the buttons' views were made in the toolbar's order
 }
 
 }  // namespace platform

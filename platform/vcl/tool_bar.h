@@ -16,7 +16,6 @@ class TToolBar;
 class TToolButton : public TControl, private ws::ClickEvents {
 public:
     explicit TToolButton(TComponent* AOwner);
-    ~TToolButton() override;
 
     TToolButtonStyle Style() const { return style_; }
     void SetStyle(TToolButtonStyle style);
@@ -30,7 +29,7 @@ public:
 
 protected:
     std::unique_ptr<ws::ControlView> CreateView(ws::ControlView* parentView) override;
-    void ApplyState() override;
+    void PushState() override;
     void CaptionChanged() override;
     void PushHint() override;
 
@@ -47,7 +46,6 @@ private:
 class TToolBar : public TWinControl {
 public:
     explicit TToolBar(TComponent* AOwner);
-    ~TToolBar() override;
 
     int ButtonWidth() const { return buttonWidth_; }
     void SetButtonWidth(int width);
@@ -84,7 +82,8 @@ protected:
     friend class TToolButton;
     std::unique_ptr<ws::ControlView> CreateView(ws::ControlView* parentView) override;
     void ChildAdded(TControl* child) override;
-    void ApplyState() override;
+    void PushState() override;
+    void ViewCreated() override;
 
 private:
     void edgeTopChanged();

@@ -10,15 +10,15 @@ TTreeView::TTreeView(TComponent* AOwner) : TWinControl(AOwner), items_(this) {
     SetTabStop(true);
     items_.OnBeginUpdate = [this] {
         if (!treeView()) return;
-        pushing_ = true;
+        ViewTelling telling{*this};
         treeView()->BeginItemsChange();
-        pushing_ = false;
     };
     items_.OnEndUpdate = [this] {
         if (!treeView()) return;
-        pushing_ = true;
-        treeView()->EndItemsChange();
-        pushing_ = false;
+        {
+            ViewTelling telling{*this};
+            treeView()->EndItemsChange();
+        }
         pushAllExpansion();
         pushSelection();
     };
@@ -29,11 +29,6 @@ TTreeView::TTreeView(TComponent* AOwner) : TWinControl(AOwner), items_(this) {
                 break;
             }
     };
-}
-
-TTreeView::~TTreeView() {
-    // The view goes before the nodes it points into.
-    DestroyHandle();
 }
 
 void TTreeView::SetSelected(TTreeNode* node) {
@@ -49,7 +44,7 @@ void TTreeView::selectionChanged(TTreeNode* node) {
 }
 
 void TTreeView::SelectionChangedByView(TTreeNode* node) noexcept {
-    if (pushing_ || node == selected_) return;
+    if (Telling() || node == selected_) return;
     if (!node) {
         // The user cannot clear a tree's selection (Ctrl+click in Qt would);
         // the selected node stays selected.
@@ -60,7 +55,7 @@ void TTreeView::SelectionChangedByView(TTreeNode* node) noexcept {
 }
 
 void TTreeView::ExpansionChangedByView(TTreeNode* node, bool expanded) noexcept {
-    if (pushing_ || !node) return;
+    if (Telling() || !node) return;
     node->expanded_ = expanded;
     if (!expanded) selectionCollapsedInto(node);
 }
@@ -84,8 +79,7 @@ std::unique_ptr<ws::ControlView> TTreeView::CreateView(ws::ControlView* parentVi
     return ws::TheWidgetset().CreateTreeViewView(parentView, items_, *this);
 }
 
-void TTreeView::ApplyState() {
-    TWinControl::ApplyState();
+void TTreeView::ViewCreated() {
     pushLook();
     pushAllExpansion();
     pushSelection();
@@ -96,17 +90,15 @@ void TTreeView::pushLook() {
     if (!view) return;
     ws::TreeLook look = look_;
     look.images = images_ ? images_->Native() : nullptr;
-    pushing_ = true;
+    ViewTelling telling{*this};
     view->SetLook(look);
-    pushing_ = false;
 }
 
 void TTreeView::pushExpansion(TTreeNode* node) {
     ws::TreeViewView* view = treeView();
     if (!view || !node || !node->HasChildren()) return;
-    pushing_ = true;
+    ViewTelling telling{*this};
     view->SetExpanded(node, node->Expanded());
-    pushing_ = false;
 }
 
 void TTreeView::pushAllExpansion() {
@@ -122,9 +114,8 @@ void TTreeView::pushSelection() {
         p->expanded_ = true;
         pushExpansion(p);
     }
-    pushing_ = true;
+    ViewTelling telling{*this};
     view->SetSelected(selected_);
-    pushing_ = false;
 }
 
 }  // namespace platform

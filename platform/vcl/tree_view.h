@@ -19,7 +19,6 @@ enum class TSortType { stNone };
 class TTreeView : public TWinControl, private ws::TreeViewEvents {
 public:
     explicit TTreeView(TComponent* AOwner);
-    ~TTreeView() override;
 
     TTreeNodes* Items() { return &items_; }
 
@@ -74,7 +73,7 @@ public:
 
 protected:
     std::unique_ptr<ws::ControlView> CreateView(ws::ControlView* parentView) override;
-    void ApplyState() override;
+    void ViewCreated() override;
 
 private:
     void SelectionChangedByView(TTreeNode* node) noexcept override;
@@ -95,7 +94,6 @@ private:
     ws::TreeLook look_;
     bool autoExpand_ = false;
     TSortType sortType_ = TSortType::stNone;
-    bool pushing_ = false;  // the view is being told, not telling
 };
 
 }  // namespace platform

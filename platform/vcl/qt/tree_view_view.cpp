@@ -6,6 +6,7 @@
 
 #include <QItemSelectionModel>
 #include <QPalette>
+#include <QScopedValueRollback>
 #include <QStyle>
 #include <QStyleFactory>
 
@@ -46,29 +47,26 @@ TreeViewView::TreeViewView(QWidget* parent, const TTreeNodes& nodes, ws::TreeVie
 TreeWidget* TreeViewView::treeWidget() const { return static_cast<TreeWidget*>(widget()); }
 
 void TreeViewView::BeginItemsChange() {
-    pushing_ = true;
+    QScopedValueRollback pushing(pushing_, true);
     model_->beginReset();
-    pushing_ = false;
 }
 
 void TreeViewView::EndItemsChange() {
-    pushing_ = true;
+    QScopedValueRollback pushing(pushing_, true);
     model_->endReset();
     hasSelection_ = false;
-    pushing_ = false;
 }
 
 void TreeViewView::SetExpanded(const TTreeNode* node, bool expanded) {
     const QModelIndex index = model_->indexOf(node);
     if (!index.isValid() || treeWidget()->isExpanded(index) == expanded) return;
-    pushing_ = true;
+    QScopedValueRollback pushing(pushing_, true);
     treeWidget()->setExpanded(index, expanded);
-    pushing_ = false;
 }
 
 void TreeViewView::SetSelected(const TTreeNode* node) {
     TreeWidget* w = treeWidget();
-    pushing_ = true;
+    QScopedValueRollback pushing(pushing_, true);
     hasSelection_ = node != nullptr;
     if (node) {
         const QModelIndex index = model_->indexOf(node);
@@ -77,7 +75,6 @@ void TreeViewView::SetSelected(const TTreeNode* node) {
     } else {
         w->selectionModel()->clear();
     }
-    pushing_ = false;
 }
 
 void TreeViewView::SetAccessibleName(const std::string& name) {

@@ -3,7 +3,9 @@
 // was set before or after the view was made, a look only when it changes;
 // views go children first; handlers run through the dispatch point;
 // ShowModal's loop ends for each of its reasons; the tree ignores what its
-// view says while being told; the viewer's lines make the window they need.
+// view says while being told; the viewer's lines make the window they need;
+// a kind that writes only its view and its state gets the rest of the
+// view's life from the base.
 
 #include "message_recorder.h"
 #include "recording_widgetset.h"
@@ -21,6 +23,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+
+// GCC takes a component's destroying operator delete for a mismatch with
+// the operator new that made it, where it sees both in one function.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
 
 using namespace platform;
 namespace rec = recording;
@@ -153,6 +161,126 @@ TEST_F(ViewContract, TheTabChainFollowsTheTabOrderAndTheFirstControlGetsTheFocus
     EXPECT_EQ(chain,
               (std::vector<ws::ControlView*>{form_->Tree->View(), form_->Button->View(), form_->Viewer->View()}));
     EXPECT_TRUE(form_->Tree->Focused());
+}
+
+// A control kind written as a new one is: its view, and the state of its
+// own it pushes (a shade); no destructor, no guard. Its view echoes each
+// caption and shade it is told, as a toolkit's widget may signal a change
+// the class made.
+class TSwatch;
+
+struct SwatchView : rec::View<ws::ControlView> {
+    SwatchView(const std::string& name, TSwatch& control) : View("Swatch " + name), control(control) {}
+    void SetCaption(const std::string& c) override;
+    void SetShade(int shade);
+    TSwatch& control;
+};
+
+class TSwatch : public TWinControl {
+public:
+    TSwatch(TComponent* owner, const std::string& name) : TWinControl(owner), name_{name} {}
+    int shade = 0;
+    int touches = 0;  // callbacks the control took as the user's
+    void TouchedByView() noexcept {
+        if (!Telling()) ++touches;
+    }
+
+protected:
+    std::unique_ptr<ws::ControlView> CreateView(ws::ControlView*) override {
+        return std::make_unique<SwatchView>(name_.name, *this);
+    }
+    void PushState() override {
+        TWinControl::PushState();
+        ViewAs<SwatchView>()->SetShade(shade);
+    }
+
+private:
+    // State that says when it goes.
+    struct Named {
+        std::string name;
+        ~Named() { rec::Log().push_back("state of " + name + " gone"); }
+    } name_;
+};
+
+void SwatchView::SetCaption(const std::string& c) {
+    View::SetCaption(c);
+    control.TouchedByView();
+}
+
+void SwatchView::SetShade(int shade) {
+    rec::Log().push_back(kind + " shade " + std::to_string(shade));
+    control.TouchedByView();
+}
+
+// The swatch entries of the log, and the form's view going.
+std::vector<std::string> swatchLog() {
+    std::vector<std::string> entries;
+    for (const std::string& e : rec::Log())
+        if (e.find("Swatch") != std::string::npos || e.find("state of") == 0 || e == "destroy Form")
+            entries.push_back(e);
+    return entries;
+}
+
+TEST_F(ViewContract, AKindWithOnlyItsViewAndItsStateIsMadeInOrderAndItsEchoesDropped) {
+    auto* outer = new TSwatch(form_, "outer");
+    outer->SetParent(form_);
+    outer->SetBounds(1, 2, 30, 40);
+    outer->SetCaption("Tile");
+    outer->shade = 3;
+    auto* inner = new TSwatch(outer, "inner");
+    inner->SetParent(outer);
+    inner->shade = 5;
+    form_->Show();
+    // Its own state reaches its view before its children's views are made.
+    EXPECT_EQ(swatchLog(), (std::vector<std::string>{"make Swatch outer", "Swatch outer shade 3", "make Swatch inner",
+                                                     "Swatch inner shade 5"}));
+    auto& view = viewOf<SwatchView>(outer);
+    EXPECT_EQ(view.bounds, (TRect{1, 2, 31, 42}));
+    EXPECT_EQ(view.caption, "Tile");
+    EXPECT_EQ(view.font.Name, "Face");
+    EXPECT_TRUE(view.visible);
+
+    outer->SetCaption("Other");
+    EXPECT_EQ(view.caption, "Other");
+    EXPECT_EQ(outer->touches, 0);  // told the shade and caption at making, a caption since: echoes
+    view.control.TouchedByView();
+    EXPECT_EQ(outer->touches, 1);  // from the view on its own: the user's
+}
+
+TEST_F(ViewContract, DeletingAControlTakesDownTheViewsOfAllItHoldsBeforeAnyStateGoes) {
+    struct Row {
+        const char* deleted;
+        bool form;
+        std::vector<std::string> log;
+    } rows[] = {
+        {"the outer swatch",
+         false,
+         {"destroy Swatch inner", "destroy Swatch outer", "destroy Swatch loose", "state of outer gone",
+          "state of loose gone", "state of inner gone"}},
+        {"the form that owns it",
+         true,
+         {"destroy Swatch loose", "destroy Swatch inner", "destroy Swatch outer", "destroy Form", "state of outer gone",
+          "state of loose gone", "state of inner gone"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.deleted);
+        if (!form_) form_ = new SmallForm(Application);
+        auto* outer = new TSwatch(form_, "outer");
+        outer->SetParent(form_);
+        auto* inner = new TSwatch(outer, "inner");  // owned by its parent
+        inner->SetParent(outer);
+        auto* loose = new TSwatch(outer, "loose");  // owned by it, standing elsewhere
+        loose->SetParent(form_->Panel);
+        form_->Show();
+        rec::Log().clear();
+        if (row.form) {
+            delete form_;
+            form_ = nullptr;
+        } else {
+            delete outer;
+        }
+        EXPECT_EQ(swatchLog(), row.log);
+    }
 }
 
 TEST_F(ViewContract, ViewsGoChildrenFirstAndBeforeTheirControls) {
