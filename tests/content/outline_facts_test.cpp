@@ -197,7 +197,9 @@ TEST(Catalogue, OnlyTheTwoKnownPairsShareACaption) {
             std::u32string a = nodes[i].caption, b = nodes[j].caption;
             for (auto& c : a) c = rank(c);
             for (auto& c : b) c = rank(c);
-            if (a == b) EXPECT_EQ(nodes[i].caption, nodes[j].caption) << "differ only in case";
+            if (a == b) {
+                EXPECT_EQ(nodes[i].caption, nodes[j].caption) << "differ only in case";
+            }
         }
     EXPECT_EQ(shared, (std::vector<std::pair<int, int>>{{73, 92}, {107, 108}}));
 }

@@ -86,8 +86,12 @@ TEST(Store, ByteFormOfEveryDocument) {
         for (std::size_t i = 0; i < rtf.size(); ++i) {
             const auto c = static_cast<unsigned char>(rtf[i]);
             ASSERT_TRUE(c > 0 && c < 0x80) << "byte " << int(c) << " at " << i;
-            if (c == '\n') ASSERT_TRUE(i > 0 && rtf[i - 1] == '\r') << "bare LF at " << i;
-            if (c == '\r') ASSERT_TRUE(i + 1 < rtf.size() && rtf[i + 1] == '\n') << "bare CR at " << i;
+            if (c == '\n') {
+                ASSERT_TRUE(i > 0 && rtf[i - 1] == '\r') << "bare LF at " << i;
+            }
+            if (c == '\r') {
+                ASSERT_TRUE(i + 1 < rtf.size() && rtf[i + 1] == '\n') << "bare CR at " << i;
+            }
             if (c == '\\') {
                 ++i;
                 continue;
