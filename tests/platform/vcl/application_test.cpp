@@ -1,4 +1,5 @@
 #include "message_recorder.h"
+#include "shown_form.h"
 
 #include "platform/vcl/form.h"
 #include "platform/vcl/std_ctrls.h"
@@ -33,16 +34,8 @@ public:
     int clicks = 0;
 };
 
-class ErrorDisplay : public ::testing::Test {
+class ErrorDisplay : public ShownForm<ButtonForm> {
 protected:
-    void SetUp() override {
-        Application->CreateForm(form_);
-        form_->Show();
-        driver::ProcessEvents();
-    }
-    void TearDown() override { Application->DestroyComponents(); }
-
-    ButtonForm* form_ = nullptr;
     MessageRecorder recorder_;
 };
 

@@ -1,6 +1,7 @@
 // The viewer's Lines: Clear, and LoadFromFile with its two failures, after
 // which the viewer shows what it showed before.
 
+#include "shown_form.h"
 #include "temp_drive.h"
 
 #include "platform/core/exception.h"
@@ -31,19 +32,16 @@ public:
     TRichEdit* Viewer;
 };
 
-class ViewerLoading : public ::testing::Test {
+class ViewerLoading : public ShownForm<ViewerForm> {
 protected:
     void SetUp() override {
         fs::create_directories(drive_.path("KORDALN"));
-        Application->CreateForm(form_);
-        form_->Show();
+        ShownForm::SetUp();
     }
-    void TearDown() override { Application->DestroyComponents(); }
     void write(const char* name, const std::string& bytes) { drive_.write(std::string("KORDALN/") + name, bytes); }
     TStrings* lines() const { return form_->Viewer->Lines; }
 
     TempDrive drive_;
-    ViewerForm* form_ = nullptr;
 };
 
 TEST_F(ViewerLoading, LoadsRichTextAndClears) {

@@ -2,6 +2,7 @@
 // the first arrow key selects the first node, and OnChange follows the
 // selected node whatever moved it.
 
+#include "shown_form.h"
 #include "tree_fixture.h"
 
 #include "platform/vcl/application.h"
@@ -30,16 +31,9 @@ public:
     std::vector<int> changes;
 };
 
-class TreeSelection : public ::testing::Test {
+class TreeSelection : public ShownForm<TreeForm> {
 protected:
-    void SetUp() override {
-        Application->CreateForm(form_);
-        form_->Show();
-        driver::ProcessEvents();
-    }
-    void TearDown() override { Application->DestroyComponents(); }
     TTreeView* tree() const { return form_->Tree; }
-    TreeForm* form_ = nullptr;
 };
 
 TEST_F(TreeSelection, FocusWithoutSelectionUntilTheFirstArrowKey) {
