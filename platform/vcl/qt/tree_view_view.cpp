@@ -6,7 +6,6 @@
 
 #include <QItemSelectionModel>
 #include <QPalette>
-#include <QScopedValueRollback>
 #include <QStyle>
 #include <QStyleFactory>
 
@@ -30,29 +29,24 @@ TreeViewView::TreeViewView(QWidget* parent, const TTreeNodes& nodes, ws::TreeVie
     widget->setModel(model_);
     widget->setHasSelection([this] { return hasSelection_; });
     QObject::connect(widget->selectionModel(), &QItemSelectionModel::selectionChanged, widget, [this, e = &events] {
-        if (pushing_) return;
         const auto rows = treeWidget()->selectionModel()->selectedRows();
         TTreeNode* node = rows.isEmpty() ? nullptr : TreeModel::nodeAt(rows.first());
         if (node) hasSelection_ = true;
         e->SelectionChangedByView(node);
     });
     QObject::connect(widget, &QTreeView::expanded, widget, [this, e = &events](const QModelIndex& index) {
-        if (!pushing_) e->ExpansionChangedByView(TreeModel::nodeAt(index), true);
+        e->ExpansionChangedByView(TreeModel::nodeAt(index), true);
     });
     QObject::connect(widget, &QTreeView::collapsed, widget, [this, e = &events](const QModelIndex& index) {
-        if (!pushing_) e->ExpansionChangedByView(TreeModel::nodeAt(index), false);
+        e->ExpansionChangedByView(TreeModel::nodeAt(index), false);
     });
 }
 
 TreeWidget* TreeViewView::treeWidget() const { return static_cast<TreeWidget*>(widget()); }
 
-void TreeViewView::BeginItemsChange() {
-    QScopedValueRollback pushing(pushing_, true);
-    model_->beginReset();
-}
+void TreeViewView::BeginItemsChange() { model_->beginReset(); }
 
 void TreeViewView::EndItemsChange() {
-    QScopedValueRollback pushing(pushing_, true);
     model_->endReset();
     hasSelection_ = false;
 }
@@ -60,13 +54,11 @@ void TreeViewView::EndItemsChange() {
 void TreeViewView::SetExpanded(const TTreeNode* node, bool expanded) {
     const QModelIndex index = model_->indexOf(node);
     if (!index.isValid() || treeWidget()->isExpanded(index) == expanded) return;
-    QScopedValueRollback pushing(pushing_, true);
     treeWidget()->setExpanded(index, expanded);
 }
 
 void TreeViewView::SetSelected(const TTreeNode* node) {
     TreeWidget* w = treeWidget();
-    QScopedValueRollback pushing(pushing_, true);
     hasSelection_ = node != nullptr;
     if (node) {
         const QModelIndex index = model_->indexOf(node);

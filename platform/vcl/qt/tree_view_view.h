@@ -30,7 +30,6 @@ private:
     TreeModel* model_;  // child of the widget
     const ImageList* images_ = nullptr;
     bool hasSelection_ = false;
-    bool pushing_ = false;  // the widget is being told, not telling
 };
 
 }  // namespace platform::qt
