@@ -38,10 +38,10 @@ QTextOption::TabType ToQtTabType(rtf::TabKind kind) {
     return QTextOption::LeftTab;
 }
 
-// Word's default tab stops: every half inch from the margin, after the
-// last stop the paragraph sets. Past the last one given here, fifteen
-// inches on, Qt's own (every 80 px from the line's start) take over.
-constexpr int kDefaultTabTwips = 720;
+// The default tab stops: every \deftab (half an inch unless the document
+// says otherwise) from the margin, after the last stop the paragraph sets.
+// Past the last one given here, fifteen inches on, Qt's own (every 80 px
+// from the line's start) take over.
 constexpr int kDefaultTabsEndTwips = 15 * 1440;
 
 // The stops of one line, as Qt takes them. A word processor measures tab
@@ -50,8 +50,8 @@ constexpr int kDefaultTabsEndTwips = 15 * 1440;
 // indent on the first line (a stop of its own, as word processors make it)
 // and the default stops. Those at or before `passedTwips` are left out: a
 // tab there is never reached.
-QList<QTextOption::Tab> LineTabs(const rtf::ParagraphFormat& format, int lineStartTwips, int passedTwips,
-                                 bool firstLine) {
+QList<QTextOption::Tab> LineTabs(const rtf::ParagraphFormat& format, int defaultTabTwips, int lineStartTwips,
+                                 int passedTwips, bool firstLine) {
     using rtf::TwipsToPixels;
     QList<QTextOption::Tab> tabs;
     const auto add = [&](int positionTwips, QTextOption::TabType type, QChar delimiter) {
@@ -66,8 +66,8 @@ QList<QTextOption::Tab> LineTabs(const rtf::ParagraphFormat& format, int lineSta
         lastSet = std::max(lastSet, static_cast<int>(stop.positionTwips));
     }
     if (firstLine && format.firstLineIndentTwips < 0) add(format.leftIndentTwips, QTextOption::LeftTab, QChar());
-    const int firstDefault = (std::max(lastSet, passedTwips) / kDefaultTabTwips + 1) * kDefaultTabTwips;
-    for (int at = firstDefault; at <= kDefaultTabsEndTwips; at += kDefaultTabTwips)
+    const int firstDefault = (std::max(lastSet, passedTwips) / defaultTabTwips + 1) * defaultTabTwips;
+    for (int at = firstDefault; at <= kDefaultTabsEndTwips; at += defaultTabTwips)
         add(at, QTextOption::LeftTab, QChar());
     // Stable: a stop the paragraph sets wins over the hanging indent's at the same place.
     std::stable_sort(tabs.begin(), tabs.end(), [](const auto& a, const auto& b) { return a.position < b.position; });
@@ -77,10 +77,11 @@ QList<QTextOption::Tab> LineTabs(const rtf::ParagraphFormat& format, int lineSta
 // The tabs of a list paragraph's first line, where its label is: the line
 // starts at the label, or for a centred or right-aligned label at the left
 // edge, with a stop of its kind where the label stands.
-QList<QTextOption::Tab> LabelLineTabs(const rtf::ParagraphFormat& format, rtf::Alignment labelAlignment) {
+QList<QTextOption::Tab> LabelLineTabs(const rtf::ParagraphFormat& format, int defaultTabTwips,
+                                      rtf::Alignment labelAlignment) {
     const int labelAt = format.leftIndentTwips + format.firstLineIndentTwips;
     const bool aligned = LabelStandsOnATab(format, labelAlignment);
-    QList<QTextOption::Tab> tabs = LineTabs(format, aligned ? 0 : labelAt, labelAt, true);
+    QList<QTextOption::Tab> tabs = LineTabs(format, defaultTabTwips, aligned ? 0 : labelAt, labelAt, true);
     if (aligned)
         tabs.prepend(QTextOption::Tab(rtf::TwipsToPixels(labelAt), labelAlignment == rtf::Alignment::Right
                                                                        ? QTextOption::RightTab
@@ -121,10 +122,10 @@ FirstTab FirstTabOf(const rtf::Paragraph& paragraph) {
     return FirstTab::None;
 }
 
-QTextBlockFormat ToBlockFormat(const rtf::ParagraphFormat& format, FirstTab firstTab, bool startsWithLabel,
-                               rtf::Alignment labelAlignment) {
+QTextBlockFormat ToBlockFormat(const rtf::ParagraphFormat& format, FirstTab firstTab, int defaultTabTwips,
+                               bool startsWithLabel, rtf::Alignment labelAlignment) {
     if (StartsLeftOfTheTextArea(format))
-        return ToBlockFormat(WithinTheTextArea(format), firstTab, startsWithLabel, labelAlignment);
+        return ToBlockFormat(WithinTheTextArea(format), firstTab, defaultTabTwips, startsWithLabel, labelAlignment);
     using rtf::TwipsToPixels;
     QTextBlockFormat block;
     block.setAlignment(ToQtAlignment(format.alignment));
@@ -148,11 +149,12 @@ QTextBlockFormat ToBlockFormat(const rtf::ParagraphFormat& format, FirstTab firs
     }
     if (startsWithLabel) {
         if (LabelStandsOnATab(format, labelAlignment)) block.setTextIndent(-TwipsToPixels(format.leftIndentTwips));
-        block.setTabPositions(LabelLineTabs(format, labelAlignment));
+        block.setTabPositions(LabelLineTabs(format, defaultTabTwips, labelAlignment));
     } else if (firstTab != FirstTab::None) {
         const int lineStart =
             format.leftIndentTwips + (firstTab == FirstTab::OnTheFirstLine ? format.firstLineIndentTwips : 0);
-        block.setTabPositions(LineTabs(format, lineStart, lineStart, firstTab == FirstTab::OnTheFirstLine));
+        block.setTabPositions(
+            LineTabs(format, defaultTabTwips, lineStart, lineStart, firstTab == FirstTab::OnTheFirstLine));
     }
     return block;
 }

@@ -20,9 +20,10 @@ FirstTab FirstTabOf(const rtf::Paragraph& paragraph);
 // has no tab). A paragraph that starts with a list label has its text after
 // the label start at the left indent, as word processors place it. A
 // paragraph or first line that would start left of the viewer's text area
-// starts at its edge.
-QTextBlockFormat ToBlockFormat(const rtf::ParagraphFormat& format, FirstTab firstTab, bool startsWithLabel = false,
-                               rtf::Alignment labelAlignment = rtf::Alignment::Left);
+// starts at its edge. Default stops stand every `defaultTabTwips` (the
+// document's \deftab).
+QTextBlockFormat ToBlockFormat(const rtf::ParagraphFormat& format, FirstTab firstTab, int defaultTabTwips,
+                               bool startsWithLabel = false, rtf::Alignment labelAlignment = rtf::Alignment::Left);
 
 // A centred or right-aligned label is placed by a tab of its kind, which
 // the builder puts before it; a label at the margin or left of it is not.

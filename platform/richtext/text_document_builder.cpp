@@ -12,11 +12,11 @@ namespace {
 
 // Appends `paragraphs` at the cursor, the first of them in the block it stands in if `first`.
 void AppendParagraphs(QTextCursor& cursor, CharFormatCache& charFormats, const std::vector<rtf::Paragraph>& paragraphs,
-                      bool first) {
+                      int defaultTabTwips, bool first) {
     for (const rtf::Paragraph& paragraph : paragraphs) {
         const bool labelled = paragraph.labelRuns > 0;
         const QTextBlockFormat blockFormat =
-            ToBlockFormat(paragraph.format, FirstTabOf(paragraph), labelled, paragraph.labelAlignment);
+            ToBlockFormat(paragraph.format, FirstTabOf(paragraph), defaultTabTwips, labelled, paragraph.labelAlignment);
         // The block's own char format sizes an empty paragraph: its mark's font.
         const QTextCharFormat& markFormat = charFormats.formatFor(paragraph.markFormat);
         if (first) {
@@ -42,7 +42,7 @@ void BuildTextDocument(QTextDocument& doc, const rtf::Document& model) {
     CharFormatCache charFormats(model);
     QTextCursor cursor(&doc);
     cursor.beginEditBlock();
-    AppendParagraphs(cursor, charFormats, model.paragraphs, true);
+    AppendParagraphs(cursor, charFormats, model.paragraphs, model.defaultTabTwips, true);
     if (!model.notes.empty()) {
         // The notes stand after the body, below a rule, as a web page's view of
         // a word processor's document shows them.
@@ -53,7 +53,7 @@ void BuildTextDocument(QTextDocument& doc, const rtf::Document& model) {
             cursor.setBlockFormat(rule);
         else
             cursor.insertBlock(rule);
-        AppendParagraphs(cursor, charFormats, model.notes, false);
+        AppendParagraphs(cursor, charFormats, model.notes, model.defaultTabTwips, false);
     }
     cursor.endEditBlock();
 }

@@ -37,6 +37,7 @@ constexpr WordInfo kControlWords[] = {
     {"pca", K::Flag, &R::documentCodePage, 850},
     {"ansicpg", K::Value, &R::documentCodePage, 1252},
     {"deff", K::Value, &R::defaultFont, 0},
+    {"deftab", K::Value, &R::defaultTab, 720},
     {"uc", K::Value, &R::unicodeSkip, 1},
     {"u", K::Value, &R::unicode, 0},
 

@@ -43,6 +43,7 @@ struct Document {
     FontTable fonts;
     std::vector<Color> colors;
     std::int32_t defaultFontNumber = -1;  // \deff
+    std::int32_t defaultTabTwips = 720;   // \deftab: the default tab stops' interval
     std::vector<Paragraph> paragraphs;
     // The footnotes' text, then the endnotes', each note starting with its
     // mark: a viewer without pages shows them after the document's last paragraph.

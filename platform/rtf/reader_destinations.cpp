@@ -3,6 +3,9 @@
 #include "platform/rtf/reader_impl.h"
 
 namespace platform::rtf::detail {
+namespace {
+constexpr std::int32_t kMinDefaultTabTwips = 144;
+}  // namespace
 
 void Reader::documentCodePage(std::int32_t codePage) {
     // \ansicpg0 occurs in the wild and means nothing better than ANSI.
@@ -13,6 +16,12 @@ void Reader::documentCodePage(std::int32_t codePage) {
 void Reader::defaultFont(std::int32_t number) {
     document_.defaultFontNumber = number;
     cachedDefaultCodePage_ = 0;
+}
+
+// Stops closer than a tenth of an inch no document asks for; one every
+// twip would give each line thousands of them.
+void Reader::defaultTab(std::int32_t twips) {
+    if (twips >= kMinDefaultTabTwips) document_.defaultTabTwips = twips;
 }
 
 void Reader::fontCharset(std::int32_t charset) {

@@ -74,6 +74,7 @@ public:
     void ignorableDestination(std::int32_t);
     void documentCodePage(std::int32_t codePage);
     void defaultFont(std::int32_t number);
+    void defaultTab(std::int32_t twips);
     void unicodeSkip(std::int32_t count);
     void unicode(std::int32_t value);
     void font(std::int32_t number);

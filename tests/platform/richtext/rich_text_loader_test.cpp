@@ -206,6 +206,12 @@ const TabCase kTabCases[] = {
     {"NoDefaultStopBeforeOneSet", R"(\pard\tx2880 Aa\tab Bb\tab Cc\par)", "Bb", 2880},
     {"DefaultStopsFromTheMargin", R"(\pard\li1000 Ee\tab Ff\tab Gg\par)", "Gg", 2160},
     {"ListLabelThenASetStop", R"(\pard\fi-360\li720\tx2880\ls1 Ii\tab Jj\par)", "Jj", 2880},
+    // The document's own interval of default stops (\deftab), centimetres here.
+    {"DocumentsDefaultStops", R"(\deftab567\pard Kk\tab Ll\tab Mm\par)", "Mm", 1134},
+    {"DocumentsDefaultStopsAfterASetStop", R"(\deftab1134\pard\tx1440 Kk\tab Ll\tab Mm\par)", "Mm", 2268},
+    // Closer than a tenth of an inch the interval is not taken (LibreOffice
+    // takes it, and a tab there is about a space wide).
+    {"DefaultStopsCloserThanATenthOfAnInchNotTaken", R"(\deftab1\pard Kk\tab Ll\par)", "Ll", 720},
 };
 
 TEST(RichTextLoaderTabs, StopsMeasuredFromTheMargin) {
