@@ -14,6 +14,7 @@ std::size_t CharFormatCache::Hash::operator()(const rtf::CharacterFormat& f) con
     h = (h ^ static_cast<std::size_t>(f.colorIndex)) * 1000003u;
     h = (h ^ static_cast<std::size_t>(f.letterSpacingTwips)) * 1000003u;
     h = (h ^ static_cast<std::size_t>(f.horizontalScalePercent)) * 1000003u;
+    h = (h ^ static_cast<std::size_t>(f.raiseHalfPoints)) * 1000003u;
     const unsigned flags = f.bold | f.italic << 1 | f.underline << 2 | f.strike << 3 | f.caps << 4 | f.smallCaps << 5 |
                            f.hidden << 6 | static_cast<unsigned>(f.vertical) << 7;
     return h ^ flags;
@@ -43,6 +44,8 @@ QTextCharFormat CharFormatCache::build(const rtf::CharacterFormat& f) const {
         out.setFontCapitalization(QFont::SmallCaps);
     if (f.vertical == rtf::VerticalPosition::Superscript) out.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
     if (f.vertical == rtf::VerticalPosition::Subscript) out.setVerticalAlignment(QTextCharFormat::AlignSubScript);
+    // Qt takes the offset as a share of the font's height, near enough its size.
+    if (f.raiseHalfPoints != 0) out.setBaselineOffset(100.0 * f.raiseHalfPoints / f.sizeHalfPoints);
     if (f.letterSpacingTwips != 0) {
         // QFont's absolute spacing is in pixels, added to every character.
         out.setFontLetterSpacingType(QFont::AbsoluteSpacing);

@@ -241,6 +241,8 @@ constexpr WordInfo kControlWords[] = {
     {"super", K::Flag, &R::verticalPosition, F(VerticalPosition::Superscript)},
     {"sub", K::Flag, &R::verticalPosition, F(VerticalPosition::Subscript)},
     {"nosupersub", K::Flag, &R::verticalPosition, F(VerticalPosition::Baseline)},
+    {"up", K::Value, &R::raise, 6},
+    {"dn", K::Value, &R::lower, 6},
     {"fs", K::Value, &R::fontSize, 24},
     {"cf", K::Value, &R::foregroundColor, 0},
     {"expndtw", K::Value, &R::expandTwips, 0},

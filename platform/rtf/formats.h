@@ -89,6 +89,8 @@ struct CharacterFormat {
     std::int32_t letterSpacingTwips = 0;        // \expndtw (\expnd is converted from quarter points)
     std::int32_t horizontalScalePercent = 100;  // \charscalex
     VerticalPosition vertical = VerticalPosition::Baseline;
+    // \upN raises the text by N half-points without making it smaller, \dnN lowers it.
+    std::int32_t raiseHalfPoints = 0;
     bool bold = false;
     bool italic = false;
     bool underline = false;

@@ -2,6 +2,9 @@
 
 #include "platform/rtf/reader_impl.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace platform::rtf {
 namespace detail {
 
@@ -138,6 +141,16 @@ void Reader::plain(std::int32_t) {
 
 void Reader::verticalPosition(std::int32_t position) {
     state().character.vertical = static_cast<VerticalPosition>(position);
+}
+
+// No further than Word's largest font is tall, either way.
+void Reader::raise(std::int32_t halfPoints) {
+    state().character.raiseHalfPoints =
+        std::clamp(halfPoints, -CharacterFormat::kMaxSizeHalfPoints, CharacterFormat::kMaxSizeHalfPoints);
+}
+
+void Reader::lower(std::int32_t halfPoints) {
+    raise(halfPoints == std::numeric_limits<std::int32_t>::min() ? CharacterFormat::kMaxSizeHalfPoints : -halfPoints);
 }
 
 void Reader::fontSize(std::int32_t halfPoints) {

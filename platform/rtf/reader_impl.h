@@ -93,6 +93,8 @@ public:
     void smallCaps(std::int32_t on) { state().character.smallCaps = on != 0; }
     void hidden(std::int32_t on) { state().character.hidden = on != 0; }
     void verticalPosition(std::int32_t position);
+    void raise(std::int32_t halfPoints);
+    void lower(std::int32_t halfPoints);
     void fontSize(std::int32_t halfPoints);
     void foregroundColor(std::int32_t index);
     void expandTwips(std::int32_t twips);

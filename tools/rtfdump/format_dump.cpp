@@ -63,6 +63,7 @@ void DumpCharacter(std::ostringstream& out, const Document& doc, const Character
     if (f.hidden) out << " hidden";
     if (f.vertical == VerticalPosition::Superscript) out << " super";
     if (f.vertical == VerticalPosition::Subscript) out << " sub";
+    if (f.raiseHalfPoints) out << " raise=" << f.raiseHalfPoints / 2.0 << "pt";
     if (f.letterSpacingTwips) out << " spacing=" << f.letterSpacingTwips << "tw";
     if (f.horizontalScalePercent != 100) out << " scale=" << f.horizontalScalePercent << "%";
 }

@@ -103,6 +103,17 @@ TEST_F(RichTextLoader, CharacterFormatsOfRuns) {
     EXPECT_EQ(x.foreground().color(), QColor(0, 0, 255));
 }
 
+// Raised text keeps its size and stands higher by its share of the font.
+TEST(RichTextLoaderRuns, RaisedTextStandsHigherAtItsSize) {
+    QTextDocument doc;
+    LoadRichText(doc, R"({\rtf1\fs20 a{\up5 up}{\dn4 down}\par})", QFont());
+    const QTextCharFormat up = FormatOfText(doc, "up");
+    EXPECT_DOUBLE_EQ(up.baselineOffset(), 25.0);
+    EXPECT_DOUBLE_EQ(up.fontPointSize(), 10.0);
+    EXPECT_EQ(up.verticalAlignment(), QTextCharFormat::AlignNormal);
+    EXPECT_DOUBLE_EQ(FormatOfText(doc, "down").baselineOffset(), -20.0);
+}
+
 TEST_F(RichTextLoader, EmptyParagraphTakesItsMarkFont) {
     const QTextBlock empty = doc.begin().next();
     EXPECT_TRUE(empty.text().isEmpty());

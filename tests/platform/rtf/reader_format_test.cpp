@@ -55,6 +55,16 @@ TEST(ReaderFormat, ValuesOfCharacterWords) {
     EXPECT_EQ(runs[1].format.vertical, VerticalPosition::Subscript);
 }
 
+// \up and \dn move the text by half-points (6 when no value is given)
+// without changing its size; \up0 and \plain end it.
+TEST(ReaderFormat, RaisedAndLoweredText) {
+    const Document doc = ReadRtf(R"({\rtf1 a\up4 b\dn c\up0 d\dn3 e\plain f{\up99999 g}\dn-2 h\par})");
+    std::vector<std::int32_t> raised;
+    for (const auto& run : doc.paragraphs.at(0).runs) raised.push_back(run.format.raiseHalfPoints);
+    EXPECT_EQ(raised, (std::vector<std::int32_t>{0, 4, -6, 0, -3, 0, CharacterFormat::kMaxSizeHalfPoints, 2}));
+    EXPECT_EQ(doc.paragraphs[0].runs[1].format.sizeHalfPoints, CharacterFormat::kDefaultSizeHalfPoints);
+}
+
 TEST(ReaderFormat, PlainResetsCharacterFormatButNotParagraph) {
     const Document doc = ReadRtf(R"({\rtf1\deff0{\fonttbl{\f0 Times;}{\f1 Arial;}}\qc\f1\b\i\fs40\cf1 a\plain b\par})");
     const auto& runs = doc.paragraphs.at(0).runs;
