@@ -3,7 +3,6 @@
 #include "platform/rtf/reader_impl.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace platform::rtf {
 namespace detail {
@@ -150,7 +149,7 @@ void Reader::raise(std::int32_t halfPoints) {
 }
 
 void Reader::lower(std::int32_t halfPoints) {
-    raise(halfPoints == std::numeric_limits<std::int32_t>::min() ? CharacterFormat::kMaxSizeHalfPoints : -halfPoints);
+    raise(-std::clamp(halfPoints, -CharacterFormat::kMaxSizeHalfPoints, CharacterFormat::kMaxSizeHalfPoints));
 }
 
 void Reader::fontSize(std::int32_t halfPoints) {
